@@ -1,0 +1,16 @@
+// Fixed-width text of a number: the integer part right-aligned in W
+// characters (sign position included), "." and D decimals.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Geoid {
+
+// W + D + 1 characters when D >= 1, W characters when D <= 0.
+std::string FormatFixed(double value, std::int16_t W, std::int16_t D);
+
+// The same, appended to out (no allocation once out has room).
+void AppendFormatFixed(std::string& out, double value, std::int16_t W, std::int16_t D);
+
+}  // namespace Geoid

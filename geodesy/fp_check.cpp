@@ -1,0 +1,45 @@
+#include "fp_check.h"
+
+#include <cfenv>
+#include <cmath>
+
+#include "error.h"
+
+namespace Geoid {
+
+void ClearFpFaults() { std::feclearexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID); }
+
+int FpFaultNumber() {
+  const int raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+  if (raised & FE_DIVBYZERO) return ErrDivisionByZero;
+  if (raised & FE_OVERFLOW) return ErrOverflow;
+  if (raised & FE_INVALID) return ErrInvalidArgument;
+  return 0;
+}
+
+void CheckFpFaults(std::initializer_list<double> results) {
+  // Read the results before the flags: this function lives in its own
+  // translation unit, so the caller has finished computing them.
+  int notFinite = 0;
+  for (const double r : results) {
+    if (std::isnan(r)) {
+      notFinite = ErrInvalidArgument;
+    } else if (std::isinf(r) && notFinite == 0) {
+      notFinite = ErrOverflow;
+    }
+  }
+  if (const int fault = FpFaultNumber()) Raise(fault);
+  if (notFinite) Raise(notFinite);
+}
+
+double Ln(double x) {
+  if (!(x > 0.0)) Raise(ErrInvalidArgument);
+  return std::log(x);
+}
+
+double Sqr(double x) {
+  if (!(x >= 0.0)) Raise(ErrInvalidArgument);
+  return std::sqrt(x);
+}
+
+}  // namespace Geoid

@@ -1,0 +1,32 @@
+// The geocentric operations without the fault check, and their parts that
+// depend only on the ellipsoid or the parameter set.
+#pragma once
+
+#include "constants.h"
+
+namespace Geoid::core {
+
+// a and e2 of an ellipsoid, with e2 formed as the Ellipsoid record says.
+struct EllipsoidShape {
+  double a;
+  double e2;
+};
+EllipsoidShape ShapeOf(const Ellipsoid& ell);
+
+// Translation, scale s = 1 + dm/1e6 and the scaled rotation angles
+// R = (rot / SecPerRad) * s of a parameter set.
+struct HelmertFactors {
+  double dx, dy, dz;
+  double s;
+  double Rx, Ry, Rz;
+};
+HelmertFactors FactorsOf(const ShiftParameters& p);
+
+void Geo2XYZ(const EllipsoidShape& e, double phi, double lambda, double h, double& X, double& Y,
+             double& Z);
+void Helmert7(const HelmertFactors& f, double X, double Y, double Z, double& X2, double& Y2,
+              double& Z2);
+void XYZ2Geo(const EllipsoidShape& e, double X, double Y, double Z, double phi0, int passes,
+             double& phi, double& lambda, double& h);
+
+}  // namespace Geoid::core

@@ -1,0 +1,126 @@
+// Gauss-Krüger inverse projection by iteration of the forward formulas.
+//
+// No inverse series: latitude and longitude difference start from rough
+// values and are corrected with fixed slopes (6350000 m of northing per
+// radian of latitude, 4000000 m of easting per radian of longitude) until the
+// forward projection reproduces the grid point to 0.00001 m.
+
+#include <array>
+#include <cmath>
+
+#include "error.h"
+#include "fp_check.h"
+#include "projection.h"
+#include "projection_core.h"
+#include "strip.h"
+
+namespace Geoid {
+
+thread_local ArcCoefficients ArcCoef{};
+
+namespace {
+
+constexpr double NorthingPerRadian = 6350000.0;  // [m/rad] fixed slope of the correction
+constexpr double EastingPerRadian = 4000000.0;   // [m/rad]
+constexpr double Tolerance = 0.00001;            // [m] |dX| + |dY|
+
+// Meridian-arc coefficients from n = 1/e'^2, each in its fixed order of
+// operations (every fraction is an exact quotient).
+ArcCoefficients ArcFromN(double c, double n) {
+  ArcCoefficients k{};
+  k.c = c;
+  k.n = n;
+  k.k0 = ((((-43659.0 / 65536 / n + 11025.0 / 16384) / n - 175.0 / 256) / n + 45.0 / 64) / n - 3.0 / 4) / n;
+  k.k2 = (((((-72765.0 / 65536 / n + 2205.0 / 2048) / n - 525.0 / 512) / n + 15.0 / 16) / n - 3.0 / 4) / n) / 2;
+  k.k4 = ((((-10395.0 / 16384 / n + 2205.0 / 4096) / n - 105.0 / 256) / n + 15.0 / 64) / n / n) / 4;
+  k.k6 = (((-31185.0 / 131072 / n + 315.0 / 2048) / n - 35.0 / 512) / n / n / n) / 6;
+  k.k8 = ((-3465.0 / 65536 / n + 315.0 / 16384) / n / n / n / n) / 8;
+  k.k10 = -693.0 / 1310720 / n / n / n / n / n;
+  return k;
+}
+
+// The ellipsoid table: c (polar radius of curvature, m) and n (1/e'^2).
+// The coefficients of each entry are computed once; they depend on nothing else.
+const std::array<ArcCoefficients, 6>& EllipsoidTable() {
+  static const std::array<ArcCoefficients, 6> table = {
+      ArcFromN(6398786.84789116, 148.826826221857),  // 1 Bessel
+      ArcFromN(6399936.60421, 147.7504483591),       // 2 International (Hayford 1924)
+      ArcFromN(6399698.90055, 148.4004283034),       // 3 Krassovsky
+      ArcFromN(6399698.90055, 148.4004283034),       // 4 Krassovsky (same entry)
+      ArcFromN(6399593.62576, 148.3790315866),       // 5 WGS84
+      ArcFromN(1 / std::sqrt(0.993), 993.0 / 7),     // 6 a = 1, b^2 = 0.993
+  };
+  return table;
+}
+
+[[noreturn]] void RaiseNotConverged() {
+  Raise(ErrInvalidArgument,
+        "Umrechnung nicht möglich: die Gauß-Krüger-Koordinaten liegen außerhalb des "
+        "Bereichs der Umkehrprojektion (keine Konvergenz nach " +
+            std::to_string(MaxInversePasses) + " Iterationen)");
+}
+
+}  // namespace
+
+const ArcCoefficients* core::EllipsoidArc(std::int16_t idx) {
+  if (idx < 1 || idx > 6) return nullptr;
+  return &EllipsoidTable()[idx - 1];
+}
+
+int core::GK2Geo(const ArcCoefficients& k, double Y, double X, double& lat, double& lon) {
+  // Strip and distance from its central meridian.
+  const std::int16_t strip = StripOf(Y);
+  const double y0 = (Y - StripMillionsOf(strip)) - StripFalseEasting;
+
+  double phi = X / NorthingPerRadian;
+  double l = y0 / EastingPerRadian;
+  int passes = 0;
+  for (;;) {
+    if (passes == MaxInversePasses) RaiseNotConverged();
+    ++passes;
+    double y, x;
+    core::Geo2GK(k, phi, l, y, x);
+    const double dX = x - X;
+    const double dY = y - y0;
+    if (!std::isfinite(dX) || !std::isfinite(dY)) {
+      const int fault = FpFaultNumber();
+      Raise(fault ? fault : (std::isnan(dX) || std::isnan(dY) ? ErrInvalidArgument : ErrOverflow));
+    }
+    phi = phi - dX / NorthingPerRadian;
+    l = l - dY / EastingPerRadian;
+    if (std::fabs(dX) + std::fabs(dY) < Tolerance) break;
+  }
+
+  // Take the three degrees of the strip offset out in radians and put them
+  // back in degrees; this order is part of the result.
+  const int s = (l > 0) - (l < 0);
+  l = l - ((Pi15 / 180) * 3) * s;
+  lat = (phi * 180) / Pi15;
+  lon = (l * 180) / Pi15 + MulInt16(3, AddInt16(strip, s));
+  return passes;
+}
+
+void SetEllipsoid(std::int16_t idx) {
+  if (const ArcCoefficients* k = core::EllipsoidArc(idx)) ArcCoef = *k;
+}
+
+void GK2Geo(double Y, double X, double& lat, double& lon) {
+  ClearFpFaults();
+  double la, lo;
+  core::GK2Geo(BesselArc, Y, X, la, lo);
+  CheckFpFaults({la, lo});
+  lat = la;
+  lon = lo;
+}
+
+void GK2GeoEll(std::int16_t idx, double Y, double X, double& lat, double& lon) {
+  SetEllipsoid(idx);
+  ClearFpFaults();
+  double la, lo;
+  core::GK2Geo(ArcCoef, Y, X, la, lo);
+  CheckFpFaults({la, lo});
+  lat = la;
+  lon = lo;
+}
+
+}  // namespace Geoid

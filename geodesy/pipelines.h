@@ -1,0 +1,35 @@
+// The three conversions of the program, each a fixed chain of projection and
+// datum steps.
+#pragma once
+
+#include <cstdint>
+
+#include "constants.h"
+
+namespace Geoid {
+
+// Krassovsky Gauss-Krüger (Y, X, H) to Bessel Gauss-Krüger (E, N, Hb) in
+// strip k, through WGS84 with the two fixed parameter sets.
+void Krass2Bessel(double Y, double X, double H, double& E, double& N, double& Hb, std::int16_t k);
+
+// WGS84 latitude, longitude (radians) and height to Bessel Gauss-Krüger
+// easting, northing and height in the given strip.
+void WGS2GK(double lat, double lon, double height, double& easting, double& northing,
+            double& besselHeight, std::int16_t strip);
+
+// Bessel Gauss-Krüger easting, northing and height to WGS84 latitude,
+// longitude (radians) and height, with the user's parameters ShiftParams.
+void GK2WGS84(double easting, double northing, double height, double& lat, double& lon,
+              double& wgsHeight);
+
+// The same with an explicit parameter set.
+void GK2WGS84(const ShiftParameters& params, double easting, double northing, double height,
+              double& lat, double& lon, double& wgsHeight);
+
+// Start latitude and number of latitude passes of each pipeline.
+inline constexpr double StartLatitudeDeg = 50.0;
+inline constexpr int Krass2BesselPasses = 6;
+inline constexpr int WGS2GKPasses = 5;
+inline constexpr int GK2WGS84Passes = 5;
+
+}  // namespace Geoid

@@ -1,0 +1,25 @@
+// Gauss-Krüger strips: the strip number carried in the millions of an easting.
+//
+// The strip number is a 16-bit integer; 3 * k is formed as a 16-bit product
+// and k * 1000000 as a 32-bit product.  A result outside its range is an
+// overflow (error 6).
+#pragma once
+
+#include <cstdint>
+
+namespace Geoid {
+
+// k = floor(Y / 1000000), the strip whose millions the easting carries.
+std::int16_t StripOf(double easting);
+
+// 3 * k: the central meridian of strip k in degrees (16-bit product).
+std::int16_t CentralMeridianDeg(std::int16_t k);
+
+// k * 1000000: the strip's share of the easting (32-bit product).
+std::int32_t StripMillionsOf(std::int16_t k);
+
+// 16-bit integer sum and product with the overflow check.
+std::int16_t AddInt16(std::int32_t a, std::int32_t b);
+std::int16_t MulInt16(std::int32_t a, std::int32_t b);
+
+}  // namespace Geoid

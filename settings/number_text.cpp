@@ -1,0 +1,100 @@
+#include "number_text.h"
+
+#include <cmath>
+
+#include "decimal15.h"
+#include "decimal_value.h"
+#include "error.h"
+
+namespace Dialog {
+namespace {
+
+bool IsIgnored(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads the characters of the number, skipping the ignored ones.
+class Reader {
+ public:
+  explicit Reader(std::string_view t) : t_(t) { Skip(); }
+  char Peek() const { return pos_ < t_.size() ? t_[pos_] : '\0'; }
+  bool AtEnd() const { return pos_ >= t_.size(); }
+  void Next() {
+    ++pos_;
+    Skip();
+  }
+  std::size_t Mark() const { return pos_; }
+  void Reset(std::size_t mark) { pos_ = mark; }
+
+ private:
+  void Skip() {
+    while (pos_ < t_.size() && IsIgnored(t_[pos_])) ++pos_;
+  }
+  std::string_view t_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+  Reader r(text);
+  std::string mantissa;  // digits with at most one ".", no sign
+  bool negative = false;
+  if (r.Peek() == '+' || r.Peek() == '-') {
+    negative = r.Peek() == '-';
+    r.Next();
+  }
+  bool anyDigit = false, inFraction = false;
+  while (!r.AtEnd()) {
+    const char c = r.Peek();
+    if (IsDigit(c)) {
+      anyDigit = true;
+      mantissa += c;
+    } else if (c == '.' && !inFraction) {
+      inFraction = true;
+      mantissa += c;
+    } else {
+      break;
+    }
+    r.Next();
+  }
+  if (!anyDigit) return 0.0;
+
+  long long exponent = 0;
+  if (r.Peek() == 'E' || r.Peek() == 'e') {
+    const std::size_t mark = r.Mark();
+    r.Next();
+    bool expNegative = false;
+    if (r.Peek() == '+' || r.Peek() == '-') {
+      expNegative = r.Peek() == '-';
+      r.Next();
+    }
+    if (IsDigit(r.Peek())) {
+      while (IsDigit(r.Peek())) {
+        if (exponent < 100000000) exponent = exponent * 10 + (r.Peek() - '0');
+        r.Next();
+      }
+      if (expNegative) exponent = -exponent;
+    } else {
+      r.Reset(mark);  // "1e" or "1e+": the number ends before the E
+    }
+  }
+
+  const double value = DecimalValue(mantissa, exponent);
+  return negative ? -value : value;
+}
+
+std::string NumberText(double value) {
+  if (std::isnan(value)) Geoid::Raise(Geoid::ErrInvalidArgument);
+  if (std::isinf(value)) Geoid::Raise(Geoid::ErrOverflow);
+  const Geoid::Decimal15 d = Geoid::ToDecimal15(value);
+  std::string out;
+  if (d.negative && !(d.count == 1 && d.digits[0] == '0')) out += '-';
+  Geoid::AppendDecimal(out, d, -4);
+  return out;
+}
+
+std::string StripNull(std::string_view text) {
+  return std::string(text.substr(0, text.find('\0')));
+}
+
+}  // namespace Dialog

@@ -1,0 +1,183 @@
+#include "profile_file.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "error.h"
+#include "replacing_file.h"
+
+namespace Dialog {
+namespace {
+
+// One line of the file: its text without the line end, and the line end as
+// it stands ("\r\n", "\n" or nothing for a last line without one).
+struct Line {
+  std::string_view text;
+  std::string_view end;
+};
+
+std::vector<Line> SplitLines(std::string_view content) {
+  std::vector<Line> lines;
+  std::size_t pos = 0;
+  while (pos < content.size()) {
+    const std::size_t nl = content.find('\n', pos);
+    const std::size_t stop = nl == std::string_view::npos ? content.size() : nl;
+    std::size_t textEnd = stop;
+    if (textEnd > pos && content[textEnd - 1] == '\r') --textEnd;
+    const std::size_t next = nl == std::string_view::npos ? content.size() : nl + 1;
+    lines.push_back({content.substr(pos, textEnd - pos), content.substr(textEnd, next - textEnd)});
+    pos = next;
+  }
+  return lines;
+}
+
+std::string_view Trim(std::string_view s) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+// The section name of a header line "[name]", if the line is one.
+std::optional<std::string_view> SectionName(std::string_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() != '[') return std::nullopt;
+  line.remove_prefix(1);
+  const std::size_t close = line.find(']');
+  return Trim(line.substr(0, close));
+}
+
+// Key and value of a line "key=value" (not a comment), if the line is one.
+std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::string_view line) {
+  const std::string_view t = Trim(line);
+  if (t.empty() || t.front() == ';') return std::nullopt;
+  const std::size_t eq = t.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  return std::make_pair(Trim(t.substr(0, eq)), Trim(t.substr(eq + 1)));
+}
+
+// Where a key stands in the file.
+struct Place {
+  bool sectionFound = false;
+  std::size_t keyLine = 0;           // index of the key's line, when found
+  bool keyFound = false;
+  std::size_t afterLastEntry = 0;    // index behind the last non-blank line of the section
+};
+
+Place Find(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
+  Place place;
+  bool inSection = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (const auto name = SectionName(lines[i].text)) {
+      if (place.sectionFound && inSection) break;  // end of our section
+      inSection = !place.sectionFound && SameName(*name, section);
+      if (inSection) {
+        place.sectionFound = true;
+        place.afterLastEntry = i + 1;
+      }
+      continue;
+    }
+    if (!inSection) continue;
+    if (!Trim(lines[i].text).empty()) place.afterLastEntry = i + 1;
+    if (const auto kv = KeyValue(lines[i].text); kv && SameName(kv->first, key)) {
+      place.keyFound = true;
+      place.keyLine = i;
+      return place;
+    }
+  }
+  return place;
+}
+
+// The whole file, or nothing when it does not exist or cannot be read.
+std::optional<std::string> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return content;
+}
+
+bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+}  // namespace
+
+std::string ProfileRead(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& fallback) {
+  std::string value = fallback;
+  if (const auto content = ReadAll(path)) {
+    const std::vector<Line> lines = SplitLines(*content);
+    const Place place = Find(lines, section, key);
+    if (place.keyFound) value = std::string(KeyValue(lines[place.keyLine].text)->second);
+  }
+  if (value.size() > ProfileValueMax) value.resize(ProfileValueMax);
+  return value;
+}
+
+void ProfileWrite(const std::string& path, const std::string& section, const std::string& key,
+                  const std::string& value) {
+  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
+    Geoid::Raise(Geoid::ErrInvalidArgument);
+  }
+  const std::string content = ReadAll(path).value_or(std::string());
+  const std::vector<Line> lines = SplitLines(content);
+  const Place place = Find(lines, section, key);
+  const std::string entry = key + "=" + value;
+
+  std::string out;
+  out.reserve(content.size() + entry.size() + section.size() + 8);
+  const auto appendLine = [&out](const Line& line) {
+    out += line.text;
+    out += line.end;
+  };
+  // A line that gets a successor needs a line end of its own.
+  const auto ensureEnd = [&out]() {
+    if (!out.empty() && out.back() != '\n') out += "\r\n";
+  };
+
+  if (place.keyFound) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i == place.keyLine) {
+        out += entry;
+        out += lines[i].end;
+      } else {
+        appendLine(lines[i]);
+      }
+    }
+  } else if (place.sectionFound) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i == place.afterLastEntry) {
+        ensureEnd();
+        out += entry + "\r\n";
+      }
+      appendLine(lines[i]);
+    }
+    if (place.afterLastEntry >= lines.size()) {
+      ensureEnd();
+      out += entry + "\r\n";
+    }
+  } else {
+    out = content;
+    ensureEnd();
+    out += "[" + section + "]\r\n" + entry + "\r\n";
+  }
+
+  ReplacingFile file(path);
+  file.Write(out);
+  file.Commit();
+}
+
+}  // namespace Dialog
