@@ -1,1 +1,19 @@
-int main(){return 0;}
+// gkconv: the program's conversions for whole files of points.
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "convert_command.h"
+#include "route_command.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "route") {
+    args.erase(args.begin());
+    return gkconv::RunRouteCommand(args, std::cout, std::cerr);
+  }
+  return gkconv::RunConvertCommand(args, std::cout, std::cerr);
+}

@@ -51,8 +51,9 @@ void AppendFormatFixed(std::string& out, double value, std::int16_t W, std::int1
   // The text T of the algorithm is W blanks followed by the number text; the
   // result is the W characters in front of its first ".", the point and the
   // first D characters behind it, filled with zeros.
-  std::string number;
-  number.reserve(32);
+  // Reused per thread: formatting allocates nothing once warmed up.
+  thread_local std::string number, r;
+  number.clear();
 
   if (D <= 0) {
     // 2. Whole number: rounded, right-aligned in W characters.
@@ -74,7 +75,7 @@ void AppendFormatFixed(std::string& out, double value, std::int16_t W, std::int1
     AppendNumberText(number, n);
   } else {
     // A fraction: exactly D digits behind a leading zero, no nudge.
-    std::string r;
+    r.clear();
     AppendNumberText(r, Truncated(v * P));
     const int L = static_cast<int>(r.size());
     number += r[0];

@@ -1,7 +1,5 @@
 #include "box_number.h"
 
-#include <string>
-
 #include "decimal_value.h"
 #include "error.h"
 
@@ -11,26 +9,25 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-[[noreturn]] void NotANumber() { Geoid::Raise(Geoid::ErrTypeMismatch); }
-
 }  // namespace
 
-double BoxNumber(std::string_view text, std::string_view decimalSeparator) {
+int TryBoxNumber(std::string_view text, std::string_view decimalSeparator, double& value) {
   std::size_t i = 0, end = text.size();
   while (i < end && IsBlank(text[i])) ++i;
   while (end > i && IsBlank(text[end - 1])) --end;
   const std::string_view t = text.substr(i, end - i);
 
-  std::string number;  // digits and "." of the mantissa
-  number.reserve(t.size());
   std::size_t p = 0;
   bool negative = false;
   if (p < t.size() && (t[p] == '+' || t[p] == '-')) {
     negative = t[p] == '-';
     ++p;
   }
-  std::size_t digits = 0;
-  while (p < t.size() && IsDigit(t[p])) number += t[p++], ++digits;
+  // The mantissa's digits and its decimal point, as they stand in the text.
+  const std::size_t intStart = p;
+  while (p < t.size() && IsDigit(t[p])) ++p;
+  const std::size_t intEnd = p;
+  std::size_t fracStart = p, fracEnd = p;
   if (p < t.size()) {
     std::size_t sepLength = 0;
     if (t[p] == '.') {
@@ -40,27 +37,40 @@ double BoxNumber(std::string_view text, std::string_view decimalSeparator) {
     }
     if (sepLength) {
       p += sepLength;
-      number += '.';
-      while (p < t.size() && IsDigit(t[p])) number += t[p++], ++digits;
+      fracStart = p;
+      while (p < t.size() && IsDigit(t[p])) ++p;
+      fracEnd = p;
     }
   }
-  if (digits == 0) NotANumber();
+  if (intEnd == intStart && fracEnd == fracStart) return Geoid::ErrTypeMismatch;
+
   long long exponent = 0;
   if (p < t.size() && (t[p] == 'e' || t[p] == 'E')) {
     ++p;
     bool expNegative = false;
     if (p < t.size() && (t[p] == '+' || t[p] == '-')) expNegative = t[p++] == '-';
-    if (p == t.size() || !IsDigit(t[p])) NotANumber();
+    if (p == t.size() || !IsDigit(t[p])) return Geoid::ErrTypeMismatch;
     while (p < t.size() && IsDigit(t[p])) {
       if (exponent < 100000000) exponent = exponent * 10 + (t[p] - '0');
       ++p;
     }
     if (expNegative) exponent = -exponent;
   }
-  if (p != t.size()) NotANumber();
+  if (p != t.size()) return Geoid::ErrTypeMismatch;
 
-  const double value = DecimalValue(number, exponent);
-  return negative ? -value : value;
+  double v = 0.0;
+  if (!TryDecimalValue(t.substr(intStart, intEnd - intStart), t.substr(fracStart, fracEnd - fracStart),
+                       exponent, v)) {
+    return Geoid::ErrOverflow;
+  }
+  value = negative ? -v : v;
+  return 0;
+}
+
+double BoxNumber(std::string_view text, std::string_view decimalSeparator) {
+  double value = 0.0;
+  if (const int error = TryBoxNumber(text, decimalSeparator, value)) Geoid::Raise(error);
+  return value;
 }
 
 }  // namespace Dialog

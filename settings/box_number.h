@@ -12,4 +12,8 @@ namespace Dialog {
 // value beyond the range of a double is an overflow (error 6).
 double BoxNumber(std::string_view text, std::string_view decimalSeparator);
 
+// The same without raising: returns 0 and sets value, or returns the error
+// number (13 or 6).  Allocates nothing for texts of ordinary length.
+int TryBoxNumber(std::string_view text, std::string_view decimalSeparator, double& value);
+
 }  // namespace Dialog

@@ -7,35 +7,52 @@
 
 namespace Dialog {
 
-double DecimalValue(std::string_view mantissa, long long exponent) {
-  std::string number(mantissa);
-  number += 'e';
-  number += std::to_string(exponent);
-  double value = 0.0;
-  const auto res = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (res.ec != std::errc::result_out_of_range) return value;
+bool TryDecimalValue(std::string_view intDigits, std::string_view fracDigits, long long exponent,
+                     double& value) {
+  // "int.frac" followed by "e" and the exponent, in the form from_chars reads
+  const std::size_t length = intDigits.size() + fracDigits.size() + 24;
+  char small[96];
+  std::string large;
+  char* buf = small;
+  if (length > sizeof small) {
+    large.resize(length);
+    buf = large.data();
+  }
+  char* p = buf;
+  if (intDigits.empty()) *p++ = '0';
+  for (const char c : intDigits) *p++ = c;
+  if (!fracDigits.empty()) {
+    *p++ = '.';
+    for (const char c : fracDigits) *p++ = c;
+  }
+  *p++ = 'e';
+  p = std::to_chars(p, buf + length, exponent).ptr;
 
-  // Out of range: the position of the first significant digit tells an
+  double v = 0.0;
+  const auto res = std::from_chars(buf, p, v);
+  if (res.ec != std::errc::result_out_of_range) {
+    value = v;
+    return true;
+  }
+  // Out of range: the place of the first significant digit tells an
   // overflow from an underflow.
-  long long lead = 0;  // decimal exponent of the first non-zero digit, plus one
-  bool inFraction = false;
-  for (const char c : mantissa) {
-    if (c == '.') {
-      inFraction = true;
-    } else if (c != '0') {
-      break;
-    } else if (inFraction) {
-      --lead;
-    }
+  long long lead;  // decimal exponent of the first significant digit, plus one
+  const std::size_t first = intDigits.find_first_not_of('0');
+  if (first != std::string_view::npos) {
+    lead = static_cast<long long>(intDigits.size() - first);
+  } else {
+    const std::size_t f = fracDigits.find_first_not_of('0');
+    lead = -static_cast<long long>(f == std::string_view::npos ? fracDigits.size() : f);
   }
-  if (!inFraction) {
-    const std::size_t first = mantissa.find_first_not_of('0');
-    const std::size_t point = mantissa.find('.');
-    const std::size_t intEnd = point == std::string_view::npos ? mantissa.size() : point;
-    lead = first < intEnd ? static_cast<long long>(intEnd - first) : lead;
-  }
-  if (lead + exponent > 0) Geoid::Raise(Geoid::ErrOverflow);
-  return 0.0;
+  if (lead + exponent > 0) return false;
+  value = 0.0;
+  return true;
+}
+
+double DecimalValue(std::string_view intDigits, std::string_view fracDigits, long long exponent) {
+  double value = 0.0;
+  if (!TryDecimalValue(intDigits, fracDigits, exponent, value)) Geoid::Raise(Geoid::ErrOverflow);
+  return value;
 }
 
 }  // namespace Dialog

@@ -1,13 +1,18 @@
-// The double nearest a decimal number given as digits with at most one "."
-// and a decimal exponent.
+// The double nearest a decimal number given as its integer digits, its
+// fraction digits and a decimal exponent.
 #pragma once
 
 #include <string_view>
 
 namespace Dialog {
 
-// Correctly rounded and locale-independent.  A magnitude beyond the range of
-// a double raises an overflow (error 6); one below it gives zero.
-double DecimalValue(std::string_view mantissa, long long exponent);
+// Correctly rounded and locale-independent.  Returns false when the
+// magnitude lies beyond the range of a double (an overflow); one below the
+// range gives zero.  Allocates nothing for numbers of ordinary length.
+bool TryDecimalValue(std::string_view intDigits, std::string_view fracDigits, long long exponent,
+                     double& value);
+
+// The same, raising an overflow (error 6).
+double DecimalValue(std::string_view intDigits, std::string_view fracDigits, long long exponent);
 
 }  // namespace Dialog

@@ -37,27 +37,26 @@ class Reader {
 
 double LeadingNumber(std::string_view text) {
   Reader r(text);
-  std::string mantissa;  // digits with at most one ".", no sign
+  // The mantissa's digits, skipping the ignored characters.
+  std::string intDigits, fracDigits;
   bool negative = false;
   if (r.Peek() == '+' || r.Peek() == '-') {
     negative = r.Peek() == '-';
     r.Next();
   }
-  bool anyDigit = false, inFraction = false;
+  bool inFraction = false;
   while (!r.AtEnd()) {
     const char c = r.Peek();
     if (IsDigit(c)) {
-      anyDigit = true;
-      mantissa += c;
+      (inFraction ? fracDigits : intDigits) += c;
     } else if (c == '.' && !inFraction) {
       inFraction = true;
-      mantissa += c;
     } else {
       break;
     }
     r.Next();
   }
-  if (!anyDigit) return 0.0;
+  if (intDigits.empty() && fracDigits.empty()) return 0.0;
 
   long long exponent = 0;
   if (r.Peek() == 'E' || r.Peek() == 'e') {
@@ -79,7 +78,7 @@ double LeadingNumber(std::string_view text) {
     }
   }
 
-  const double value = DecimalValue(mantissa, exponent);
+  const double value = DecimalValue(intDigits, fracDigits, exponent);
   return negative ? -value : value;
 }
 

@@ -1,0 +1,69 @@
+#include "conversion.h"
+
+#include <charconv>
+
+#include "format_fixed.h"
+#include "pipelines.h"
+#include "strip.h"
+
+namespace gkconv {
+namespace {
+
+// A number as the shortest text with 17 significant digits that reads back
+// to the same double.
+void AppendFull(std::string& out, double v) {
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
+  out.append(buf, res.ptr);
+}
+
+struct Field {
+  double value;
+  std::int16_t W, D;  // width and decimals of the windows' text
+};
+
+void AppendFields(const Conversion& c, const Field (&f)[3], std::string& out) {
+  for (int i = 0; i < 3; ++i) {
+    if (i) out += '\t';
+    if (c.full) {
+      AppendFull(out, f[i].value);
+    } else {
+      Geoid::AppendFormatFixed(out, f[i].value, f[i].W, f[i].D);
+    }
+  }
+}
+
+}  // namespace
+
+void AppendConverted(const Conversion& c, const double in[3], std::string& out) {
+  const std::size_t mark = out.size();
+  try {
+    switch (c.direction) {
+      case Direction::Krass2Bessel: {
+        const std::int16_t k = c.ownStrip ? Geoid::StripOf(in[0]) : c.strip;
+        double E, N, Hb;
+        Geoid::Krass2Bessel(in[0], in[1], in[2], E, N, Hb, k);
+        AppendFields(c, {{E, 9, 3}, {N, 9, 3}, {Hb, 9, 3}}, out);
+        break;
+      }
+      case Direction::WGS2GK: {
+        double E, N, Hb;
+        Geoid::WGS2GK(in[0] / Geoid::DegPerRad, in[1] / Geoid::DegPerRad, in[2], E, N, Hb, c.strip);
+        AppendFields(c, {{E, 9, 3}, {N, 9, 3}, {Hb, 9, 3}}, out);
+        break;
+      }
+      case Direction::GK2WGS84: {
+        double lat, lon, h;
+        Geoid::GK2WGS84(c.params, in[0], in[1], in[2], lat, lon, h);
+        AppendFields(c, {{lat * Geoid::DegPerRad, 4, 10}, {lon * Geoid::DegPerRad, 4, 10}, {h, 5, 3}},
+                     out);
+        break;
+      }
+    }
+  } catch (...) {
+    out.resize(mark);
+    throw;
+  }
+}
+
+}  // namespace gkconv

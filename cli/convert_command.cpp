@@ -1,0 +1,253 @@
+#include "convert_command.h"
+
+#include <cstdio>
+#include <optional>
+#include <thread>
+
+#include "box_number.h"
+#include "error.h"
+#include "number_text.h"
+#include "shift_settings.h"
+#include "stream_convert.h"
+
+namespace gkconv {
+
+std::string Usage() {
+  return
+      "Aufruf:\n"
+      "  gkconv krass2bessel [--strip K | --own-strip] [--full] [Y X H | DATEI...]\n"
+      "  gkconv wgs2gk [--strip K] [--full] [BREITE LÄNGE HÖHE | DATEI...]\n"
+      "  gkconv gk2wgs84 [--params dx,dy,dz,dm,rotx,roty,rotz | --ini DATEI] [--full]\n"
+      "                  [Y X H | DATEI...]\n"
+      "  gkconv route [--ident ABC,DEF,...] [-o DATEI] ROUTENDATEI...\n"
+      "\n"
+      "krass2bessel  Gauß-Krüger Krassowski -> Gauß-Krüger Bessel (Ziel: Streifen 3,\n"
+      "              mit --own-strip der Streifen des Punktes)\n"
+      "wgs2gk        WGS84 Breite/Länge (Grad) und Höhe -> Gauß-Krüger Bessel\n"
+      "              (Streifen 4)\n"
+      "gk2wgs84      Gauß-Krüger Bessel -> WGS84 Breite/Länge (Grad) und Höhe, mit den\n"
+      "              Parametern aus \"GPS.ini\" neben dem Programm\n"
+      "route         Routen-Textdateien -> \"routen.rte\" (PCX5) und \"routen.gpx\"\n"
+      "\n"
+      "Eingabe: drei Zahlen als Argumente, sonst ein Punkt je Zeile aus den Dateien\n"
+      "oder der Standardeingabe; Felder getrennt durch Leerzeichen, TAB, \";\" (mit\n"
+      "Dezimalkomma) oder \",\". Ein Punktname davor und Text dahinter bleiben stehen,\n"
+      "leere Zeilen und Zeilen mit \"#\" am Anfang werden übernommen.\n"
+      "Ausgabe: die Texte der Fenster, durch TAB getrennt; --full schreibt jede Zahl\n"
+      "mit 17 signifikanten Stellen.\n"
+      "Rückgabewert: 0 alles umgerechnet, 1 Fehler in Zeilen oder Dateien,\n"
+      "2 falsche Optionen.\n";
+}
+
+namespace {
+
+struct Options {
+  Conversion conversion;
+  std::vector<std::string> operands;
+  bool help = false;
+};
+
+// A whole number of the 16-bit range.
+std::optional<std::int16_t> ParseStrip(const std::string& text) {
+  if (text.empty() || text.size() > 7) return std::nullopt;
+  std::size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
+  if (i == text.size()) return std::nullopt;
+  long v = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    v = v * 10 + (text[i] - '0');
+  }
+  if (text[0] == '-') v = -v;
+  if (v < -32768 || v > 32767) return std::nullopt;
+  return static_cast<std::int16_t>(v);
+}
+
+std::optional<Geoid::ShiftParameters> ParseParams(const std::string& text) {
+  double v[7];
+  std::size_t pos = 0;
+  for (int i = 0; i < 7; ++i) {
+    const std::size_t comma = text.find(',', pos);
+    if ((i < 6) != (comma != std::string::npos)) return std::nullopt;
+    const std::string field = text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+    if (Dialog::TryBoxNumber(field, "", v[i]) != 0) return std::nullopt;
+    pos = comma + 1;
+  }
+  return Geoid::ShiftParameters{v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
+}
+
+// Parses the options; a message on err and nullopt for wrong ones.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::ostream& err) {
+  Options o;
+  if (args.empty()) {
+    err << "gkconv: Umrechnung fehlt\n";
+    return std::nullopt;
+  }
+  if (args[0] == "--help" || args[0] == "-h") {
+    o.help = true;
+    return o;
+  }
+  const std::string& direction = args[0];
+  Conversion& c = o.conversion;
+  if (direction == "krass2bessel") {
+    c.direction = Direction::Krass2Bessel;
+    c.strip = 3;
+  } else if (direction == "wgs2gk") {
+    c.direction = Direction::WGS2GK;
+    c.strip = 4;
+  } else if (direction == "gk2wgs84") {
+    c.direction = Direction::GK2WGS84;
+  } else {
+    err << "gkconv: unbekannte Umrechnung \"" << direction << "\"\n";
+    return std::nullopt;
+  }
+
+  bool stripGiven = false, paramsGiven = false, optionsEnd = false;
+  std::optional<std::string> iniFile;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (optionsEnd || a.size() < 2 || a[0] != '-' || (a[1] >= '0' && a[1] <= '9') || a[1] == '.') {
+      o.operands.push_back(a);  // a file or a (negative) number
+    } else if (a == "--") {
+      optionsEnd = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--full") {
+      c.full = true;
+    } else if (a == "--strip" && c.direction != Direction::GK2WGS84) {
+      const auto k = hasValue ? ParseStrip(args[i + 1]) : std::nullopt;
+      if (!k) {
+        err << "gkconv: --strip braucht eine ganze Zahl von -32768 bis 32767\n";
+        return std::nullopt;
+      }
+      c.strip = *k;
+      stripGiven = true;
+      ++i;
+    } else if (a == "--own-strip" && c.direction == Direction::Krass2Bessel) {
+      c.ownStrip = true;
+    } else if (a == "--params" && c.direction == Direction::GK2WGS84) {
+      const auto p = hasValue ? ParseParams(args[i + 1]) : std::nullopt;
+      if (!p) {
+        err << "gkconv: --params braucht sieben Zahlen dx,dy,dz,dm,rotx,roty,rotz (Dezimalpunkt)\n";
+        return std::nullopt;
+      }
+      c.params = *p;
+      paramsGiven = true;
+      ++i;
+    } else if (a == "--ini" && c.direction == Direction::GK2WGS84) {
+      if (!hasValue) {
+        err << "gkconv: --ini braucht einen Dateinamen\n";
+        return std::nullopt;
+      }
+      iniFile = args[++i];
+    } else {
+      err << "gkconv: unbekannte Option \"" << a << "\" für " << direction << "\n";
+      return std::nullopt;
+    }
+  }
+  if (stripGiven && c.ownStrip) {
+    err << "gkconv: --strip und --own-strip schließen einander aus\n";
+    return std::nullopt;
+  }
+  if (paramsGiven && iniFile) {
+    err << "gkconv: --params und --ini schließen einander aus\n";
+    return std::nullopt;
+  }
+  if (c.direction == Direction::GK2WGS84 && !paramsGiven) {
+    try {
+      if (iniFile) {
+        if (std::FILE* f = std::fopen(iniFile->c_str(), "rb")) {
+          std::fclose(f);
+        } else {
+          err << "gkconv: Parameterdatei \"" << *iniFile << "\" kann nicht gelesen werden\n";
+          return std::nullopt;
+        }
+        c.params = Dialog::ReadShiftParams(*iniFile);
+      } else {
+        Dialog::LoadShiftParams();
+        c.params = Geoid::ShiftParams;
+      }
+    } catch (const Geoid::Error& e) {
+      err << "gkconv: Parameterdatei \"" << (iniFile ? *iniFile : Dialog::IniPath)
+          << "\": " << e.Description() << " (Fehler " << e.Number() << ")\n";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+// Three operands that are all numbers: one point given on the command line.
+bool PointArguments(const std::vector<std::string>& operands, double (&v)[3]) {
+  if (operands.size() != 3) return false;
+  for (int i = 0; i < 3; ++i) {
+    if (Dialog::TryBoxNumber(operands[i], ",", v[i]) != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::optional<Options> options = ParseOptions(args, err);
+  if (!options) {
+    err << Usage();
+    return 2;
+  }
+  if (options->help) {
+    out << Usage();
+    return 0;
+  }
+  const Conversion& c = options->conversion;
+
+  double point[3];
+  if (PointArguments(options->operands, point)) {
+    std::string line;
+    try {
+      AppendConverted(c, point, line);
+    } catch (const Geoid::Error& e) {
+      err << "gkconv: " << e.Description() << " (Fehler " << e.Number() << ")\n";
+      return 1;
+    }
+    out << line << '\n';
+    return out.good() ? 0 : 1;
+  }
+
+  StreamOptions so;
+  so.threads = std::max(1u, std::thread::hardware_concurrency());
+  bool failed = false;
+  const Sink toOut = [&out](std::string_view s) { out.write(s.data(), static_cast<std::streamsize>(s.size())); };
+  const Sink toErr = [&err](std::string_view s) { err.write(s.data(), static_cast<std::streamsize>(s.size())); };
+
+  const auto convert = [&](std::FILE* f, const std::string& name) {
+    so.name = name;
+    const Source source = [f](char* buf, std::size_t n) { return std::fread(buf, 1, n, f); };
+    if (ConvertStream(c, source, toOut, toErr, so) > 0) failed = true;
+    if (std::ferror(f)) {
+      err << "gkconv: Lesefehler in \"" << (name.empty() ? "Standardeingabe" : name) << "\"\n";
+      failed = true;
+    }
+  };
+
+  if (options->operands.empty()) {
+    convert(stdin, "");
+  } else {
+    for (const std::string& file : options->operands) {
+      std::FILE* f = file == "-" ? stdin : std::fopen(file.c_str(), "rb");
+      if (!f) {
+        err << "gkconv: Datei \"" << file << "\" kann nicht geöffnet werden\n";
+        failed = true;
+        continue;
+      }
+      convert(f, file == "-" ? "" : file);
+      if (f != stdin) std::fclose(f);
+    }
+  }
+  out.flush();
+  if (!out.good()) {
+    err << "gkconv: Fehler beim Schreiben der Ausgabe\n";
+    return 1;
+  }
+  return failed ? 1 : 0;
+}
+
+}  // namespace gkconv

@@ -1,0 +1,18 @@
+// gkconv krass2bessel | wgs2gk | gk2wgs84 [options] [Y X H | FILE...]
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace gkconv {
+
+// The usage text (German).
+std::string Usage();
+
+// Runs a conversion for the arguments of the program; returns the exit
+// status: 0 all converted, 1 a line or file could not be converted, 2 wrong
+// options.  Without file arguments the points come from standard input.
+int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace gkconv
