@@ -1,12 +1,18 @@
 #include "platform_ui.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLocale>
 #include <QMessageBox>
 
 namespace Ui {
 namespace {
 MessageHook& Hook() {
   static MessageHook hook;
+  return hook;
+}
+ModalHook& DialogHook() {
+  static ModalHook hook;
   return hook;
 }
 }  // namespace
@@ -28,5 +34,18 @@ void SetMessageHook(MessageHook hook) { Hook() = std::move(hook); }
 void RestoreNormalPointer() {
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
+
+int ShowModal(QDialog& dialog) {
+  dialog.setWindowModality(Qt::ApplicationModal);
+  if (DialogHook()) {
+    DialogHook()(dialog);
+    return dialog.result();
+  }
+  return dialog.exec();
+}
+
+void SetModalHook(ModalHook hook) { DialogHook() = std::move(hook); }
+
+QString DecimalSeparator() { return QLocale().decimalPoint(); }
 
 }  // namespace Ui

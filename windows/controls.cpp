@@ -1,0 +1,95 @@
+#include "controls.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <algorithm>
+
+namespace Ui {
+namespace {
+
+constexpr int FormPointSize = 8;
+constexpr int PictureMargin = 10;  // pixels between a button's edge and its picture
+
+template <class Control>
+Control* Place(Control* control, const QString& name, const QRect& rect) {
+  control->setObjectName(name);
+  control->setGeometry(rect);
+  return control;
+}
+
+}  // namespace
+
+QString ControlName(const QString& array, int index) {
+  return array + QLatin1Char('_') + QString::number(index);
+}
+
+QLabel* AddLabel(QWidget* form, const QString& name, const QString& text, const QRect& rect) {
+  auto* label = Place(new QLabel(text, form), name, rect);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QLabel* AddCopyableLabel(QWidget* form, const QString& name, const QRect& rect) {
+  QLabel* label = AddLabel(form, name, QString(), rect);
+  QFont digits = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  digits.setPointSize(FormPointSize);
+  label->setFont(digits);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  return label;
+}
+
+QLabel* AddResultLabel(QWidget* form, const QString& name, const QRect& rect) {
+  QLabel* label = AddCopyableLabel(form, name, rect);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setLineWidth(1);
+  return label;
+}
+
+QLineEdit* AddTextBox(QWidget* form, const QString& name, const QString& text, const QRect& rect) {
+  return Place(new QLineEdit(text, form), name, rect);
+}
+
+QCheckBox* AddCheckBox(QWidget* form, const QString& name, const QString& text, bool checked,
+                       const QRect& rect) {
+  auto* box = Place(new QCheckBox(text, form), name, rect);
+  box->setChecked(checked);
+  return box;
+}
+
+QPushButton* AddButton(QWidget* form, const QString& name, const QString& caption,
+                       const QRect& rect) {
+  return Place(new QPushButton(caption, form), name, rect);
+}
+
+QPushButton* AddPictureButton(QWidget* form, const QString& name, const QString& picture,
+                              const QString& toolTip, const QRect& rect) {
+  auto* button = Place(new QPushButton(form), name, rect);
+  const int side = std::max(16, std::min(rect.width(), rect.height()) - PictureMargin);
+  button->setIcon(QIcon(picture));
+  button->setIconSize(QSize(side, side));
+  button->setToolTip(toolTip);
+  return button;
+}
+
+Qt::WindowFlags FixedFrameFlags(Qt::WindowType kind) {
+  return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+}
+
+void SetFormFont(QWidget* form) {
+  // The layout in twips was made for a narrow sans serif of 8 points; the
+  // first of these families that the system has keeps the texts inside
+  // their controls.
+  QFont font = form->font();
+  font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                    QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed"),
+                    font.family()});
+  font.setPointSize(FormPointSize);
+  form->setFont(font);
+}
+
+}  // namespace Ui

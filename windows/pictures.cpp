@@ -1,0 +1,15 @@
+#include "pictures.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE must stand outside any namespace.
+static void LoadPictureResources() { Q_INIT_RESOURCE(pictures); }
+
+namespace Ui::Pictures {
+
+void Load() {
+  static const bool loaded = (LoadPictureResources(), true);
+  (void)loaded;
+}
+
+}  // namespace Ui::Pictures
