@@ -1,0 +1,26 @@
+// A failure while a window loads its datum-shift parameters (an overflowing
+// value in "GPS.ini") is trapped by no handler: the program names the error,
+// the file and the key in a message box, so that the user can mend the file,
+// and then ends.
+#pragma once
+
+#include <QString>
+
+namespace Ui {
+
+// Exit code of the program after a failed load.
+inline constexpr int LoadFailureExitCode = 3;
+
+// The message; an empty key leaves the key's line out.
+QString LoadErrorText(const QString& description, int number, const QString& path,
+                      const QString& key);
+
+// The first key of the profile file (at Dialog::IniPath) whose value cannot
+// be read as a number; empty when every value reads.
+QString UnreadableShiftKey();
+
+// Shows the message for the current error (call it from the catch block
+// around a window's load) and returns the exit code the program ends with.
+int ReportLoadError();
+
+}  // namespace Ui

@@ -1,0 +1,21 @@
+#include "show_err.h"
+
+#include "current_error.h"
+#include "platform_ui.h"
+
+namespace Ui {
+
+QString ErrorReportText(const QString& description, int number, const QString& location) {
+  const QString crlf = QStringLiteral("\r\n");
+  return QStringLiteral("Folgender Fehler erfolgte:") + crlf + description + crlf +
+         QStringLiteral(" Errornummer:") + QString::number(number) + crlf +
+         QStringLiteral("in: ") + location;
+}
+
+void ShowErr(const QString& location) {
+  const CurrentError error = TakeCurrentError();
+  ShowMessage(ErrorReportText(error.description, error.number, location));
+  RestoreNormalPointer();
+}
+
+}  // namespace Ui

@@ -1,0 +1,24 @@
+// The error report of the click handlers.
+//
+// Every click handler that traps errors catches whatever its steps raise and
+// calls ShowErr from inside its catch block: the exception being handled is
+// the current error.  Leaving the catch block clears it.
+#pragma once
+
+#include <QString>
+
+namespace Ui {
+
+// The four lines of the report, joined by CR LF, without a final line break:
+//   Folgender Fehler erfolgte:
+//   <description>
+//    Errornummer:<number>
+//   in: <location>
+QString ErrorReportText(const QString& description, int number, const QString& location);
+
+// Shows the report of the current error in the program's message box, then
+// restores the normal mouse pointer.  `location` tells where the error was
+// caught ("QZV" in the conversion windows, "ini" in the parameter window).
+void ShowErr(const QString& location);
+
+}  // namespace Ui
