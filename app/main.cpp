@@ -1,6 +1,26 @@
+// GK-Wandler: loads and shows the start window; the program ends when the
+// start window is closed.
 #include <QApplication>
+#include <QIcon>
+
+#include "krass2gk.h"
+#include "load_error.h"
+#include "pictures.h"
+#include "platform_ui.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName(Ui::AppTitle());
+  Ui::Pictures::Load();
+  QApplication::setWindowIcon(QIcon(Ui::Pictures::AppIcon));
+
+  try {
+    Krass2GK start;
+    start.show();
+    return QApplication::exec();
+  } catch (...) {
+    // Only the start window's load can raise here: the click handlers trap
+    // their errors themselves.
+    return Ui::ReportLoadError();
+  }
 }
