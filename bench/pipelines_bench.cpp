@@ -1,0 +1,160 @@
+// Per-point cost of the three pipelines, of number formatting and of finding
+// the point in a line.
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "conversion.h"
+#include "format_fixed.h"
+#include "pipelines.h"
+#include "point_line.h"
+#include "points.h"
+
+namespace {
+
+constexpr std::size_t PointCount = 4096;
+
+std::vector<gkbench::Point> MakePoints(bool geographic) {
+  gkbench::Random rnd;
+  std::vector<gkbench::Point> points(PointCount);
+  for (auto& p : points) p = gkbench::NextPoint(rnd, geographic);
+  return points;
+}
+
+const std::vector<gkbench::Point>& GridPoints() {
+  static const auto points = MakePoints(false);
+  return points;
+}
+
+const std::vector<gkbench::Point>& GeoPoints() {
+  static const auto points = MakePoints(true);
+  return points;
+}
+
+constexpr Geoid::ShiftParameters DefaultParams{591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 1.458};
+
+void BM_Krass2Bessel(benchmark::State& state) {
+  const auto& pts = GridPoints();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto& p = pts[i++ % PointCount];
+    double E, N, H;
+    Geoid::Krass2Bessel(p.v[0], p.v[1], p.v[2], E, N, H, 3);
+    benchmark::DoNotOptimize(E);
+    benchmark::DoNotOptimize(N);
+    benchmark::DoNotOptimize(H);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Krass2Bessel);
+
+void BM_WGS2GK(benchmark::State& state) {
+  const auto& pts = GeoPoints();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto& p = pts[i++ % PointCount];
+    double E, N, H;
+    Geoid::WGS2GK(p.v[0] / Geoid::DegPerRad, p.v[1] / Geoid::DegPerRad, p.v[2], E, N, H, 4);
+    benchmark::DoNotOptimize(E);
+    benchmark::DoNotOptimize(N);
+    benchmark::DoNotOptimize(H);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WGS2GK);
+
+void BM_GK2WGS84(benchmark::State& state) {
+  const auto& pts = GridPoints();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto& p = pts[i++ % PointCount];
+    double lat, lon, h;
+    Geoid::GK2WGS84(DefaultParams, p.v[0], p.v[1], p.v[2], lat, lon, h);
+    benchmark::DoNotOptimize(lat);
+    benchmark::DoNotOptimize(lon);
+    benchmark::DoNotOptimize(h);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GK2WGS84);
+
+// One call per number, with the widths of the windows' results.
+void FormatFixedBench(benchmark::State& state, bool geographic, std::int16_t W, std::int16_t D) {
+  const auto& pts = geographic ? GeoPoints() : GridPoints();
+  std::string out;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto& p = pts[(i / 3) % PointCount];
+    const double v = p.v[i % 3 == 2 ? 2 : (i % 3)];
+    ++i;
+    out.clear();
+    Geoid::AppendFormatFixed(out, v, W, D);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(FormatFixedBench, metres_9_3, false, 9, 3);
+BENCHMARK_CAPTURE(FormatFixedBench, degrees_4_10, true, 4, 10);
+
+void BM_FormatFixedString(benchmark::State& state) {
+  const auto& pts = GridPoints();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    std::string s = Geoid::FormatFixed(pts[i++ % PointCount].v[0], 9, 3);
+    benchmark::DoNotOptimize(s.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FormatFixedString);
+
+// Finding the three numbers of an input line.
+void BM_FindPoint(benchmark::State& state) {
+  const auto& pts = GridPoints();
+  std::vector<std::string> lines;
+  for (const auto& p : pts) {
+    char buf[96];
+    char* q = buf;
+    for (int j = 0; j < 3; ++j) {
+      if (j) *q++ = ' ';
+      q = std::to_chars(q, buf + sizeof buf, p.v[j], std::chars_format::fixed, 3).ptr;
+    }
+    lines.emplace_back(buf, q);
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    gkconv::PointFields f;
+    benchmark::DoNotOptimize(gkconv::FindPoint(lines[i++ % PointCount], f));
+    benchmark::DoNotOptimize(f.values[0]);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FindPoint);
+
+// A whole point: pipeline and the three texts, as gkconv writes them.
+void ConvertedBench(benchmark::State& state, gkconv::Direction d, bool full) {
+  gkconv::Conversion c;
+  c.direction = d;
+  c.strip = d == gkconv::Direction::WGS2GK ? 4 : 3;
+  c.params = DefaultParams;
+  c.full = full;
+  const auto& pts = d == gkconv::Direction::WGS2GK ? GeoPoints() : GridPoints();
+  std::string out;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    out.clear();
+    gkconv::AppendConverted(c, pts[i++ % PointCount].v, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(ConvertedBench, krass2bessel, gkconv::Direction::Krass2Bessel, false);
+BENCHMARK_CAPTURE(ConvertedBench, krass2bessel_full, gkconv::Direction::Krass2Bessel, true);
+BENCHMARK_CAPTURE(ConvertedBench, wgs2gk, gkconv::Direction::WGS2GK, false);
+BENCHMARK_CAPTURE(ConvertedBench, gk2wgs84, gkconv::Direction::GK2WGS84, false);
+
+}  // namespace
+
+BENCHMARK_MAIN();
