@@ -1,0 +1,134 @@
+// GK2GPS: Bessel Gauss-Krüger to WGS84 with the user's parameters.
+#include "gk2gps.h"
+#include "window_test.h"
+
+namespace {
+
+const std::initializer_list<const char*> Results = {"Lb_0", "Lb_1", "Lb_2"};
+
+constexpr Geoid::ShiftParameters Nrw{586, 87, 409, 9, -0.52, -0.15, 2.82};
+
+using GK2GPSTest = WindowTest;
+
+QStringList Expected(const Geoid::ShiftParameters& params, double E, double N, double H) {
+  double lat = 0, lon = 0, h = 0;
+  Geoid::GK2WGS84(params, E, N, H, lat, lon, h);
+  return {WindowTest::Fixed(lat * Geoid::DegPerRad, 4, 10),
+          WindowTest::Fixed(lon * Geoid::DegPerRad, 4, 10), WindowTest::Fixed(h, 5, 3)};
+}
+
+TEST_F(GK2GPSTest, DefaultPointWithDefaultParameters) {
+  GK2GPS window;
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("GK2GPS"));
+  EXPECT_EQ(Texts(window, Results), QStringList({"", "", ""}));
+  Click(window, "Cmd_4");
+  EXPECT_EQ(Texts(window, Results),
+            QStringList({"  53.8382989507", "  10.7494210502", "   37.652"}));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(GK2GPSTest, LoadReadsTheParametersOfTheProfileFile) {
+  WriteIni("[GPS]\r\ndx=0\r\ndy=0\r\ndz=0\r\ndm=0\r\nrotx=0\r\nroty=0\r\nrotz=0\r\n");
+  GK2GPS window;
+  Click(window, "Cmd_4");
+  EXPECT_EQ(Texts(window, Results), Expected({0, 0, 0, 0, 0, 0, 0}, 4417782.688, 5968198.906, 0));
+  EXPECT_TRUE(Text(window, "Lb_2").startsWith(QStringLiteral(" -69")));
+}
+
+TEST_F(GK2GPSTest, AcceptedPresetChangesTheNextResultAndIsStored) {
+  GK2GPS window;
+  window.show();
+  Click(window, "Cmd_4");
+  const QStringList before = Texts(window, Results);
+
+  onModal = [&](QDialog& dialog) {
+    EXPECT_EQ(dialog.parentWidget(), &window);
+    EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
+    Click(dialog, "cmd_3");  // NRW
+    Click(dialog, "cmd_0");  // take over
+    EXPECT_FALSE(dialog.isVisible());
+  };
+  Click(window, "Cmd_0");
+  ASSERT_EQ(modalOpenings, 1);
+  EXPECT_EQ(Texts(window, Results), before);  // opening the window converts nothing
+
+  Click(window, "Cmd_4");
+  const QStringList after = Texts(window, Results);
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after, Expected(Nrw, 4417782.688, 5968198.906, 0));
+  EXPECT_TRUE(messages.isEmpty());
+
+  const QByteArray ini = ReadIni();
+  for (const char* line : {"dx=586\r\n", "dy=87\r\n", "dz=409\r\n", "dm=9\r\n", "rotx=-0.52\r\n",
+                           "roty=-0.15\r\n", "rotz=2.82\r\n"}) {
+    EXPECT_TRUE(ini.contains(line)) << line << " in\n" << ini.toStdString();
+  }
+
+  // A window loaded later reads the stored values back.
+  GK2GPS later;
+  Click(later, "Cmd_4");
+  EXPECT_EQ(Texts(later, Results), after);
+}
+
+TEST_F(GK2GPSTest, ClosingTheParameterWindowThroughTheTitleBarChangesNothing) {
+  GK2GPS window;
+  Click(window, "Cmd_4");
+  const QStringList before = Texts(window, Results);
+  onModal = [&](QDialog& dialog) {
+    Click(dialog, "cmd_3");
+    dialog.close();  // the title bar's close control
+  };
+  Click(window, "Cmd_0");
+  ASSERT_EQ(modalOpenings, 1);
+  Click(window, "Cmd_4");
+  EXPECT_EQ(Texts(window, Results), before);
+  EXPECT_FALSE(QFile::exists(IniFile()));
+}
+
+TEST_F(GK2GPSTest, CancelButtonOfTheParameterWindowClosesItWithoutTakingOver) {
+  GK2GPS window;
+  Click(window, "Cmd_4");
+  const QStringList before = Texts(window, Results);
+  bool closedByButton = false;
+  onModal = [&](QDialog& dialog) {
+    Click(dialog, "cmd_2");
+    Click(dialog, "cmd_9");
+    closedByButton = !dialog.isVisible();
+  };
+  Click(window, "Cmd_0");
+  EXPECT_TRUE(closedByButton);
+  Click(window, "Cmd_4");
+  EXPECT_EQ(Texts(window, Results), before);
+  EXPECT_FALSE(QFile::exists(IniFile()));
+}
+
+class GK2GPSBadInput : public WindowTest,
+                       public testing::WithParamInterface<std::tuple<const char*, const char*>> {};
+
+TEST_P(GK2GPSBadInput, ReportsTypeMismatchAndKeepsTheResults) {
+  const auto [box, text] = GetParam();
+  GK2GPS window;
+  window.show();
+  Click(window, "Cmd_4");
+  const QStringList results = Texts(window, Results);
+  Type(window, box, QString::fromUtf8(text));
+  Click(window, "Cmd_4");
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0], Report(QStringLiteral("Typen unverträglich"), 13, QStringLiteral("QZV")));
+  EXPECT_EQ(Texts(window, Results), results);
+  EXPECT_TRUE(window.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBox, GK2GPSBadInput,
+                         testing::Combine(testing::Values("Text1_0", "Text1_1", "Text1_2"),
+                                          testing::Values("Nord", "")),
+                         BoxCaseName);
+
+TEST_F(GK2GPSTest, TheDoorClosesTheWindow) {
+  GK2GPS window;
+  window.show();
+  Click(window, "Cmd_2");
+  EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// Shared set-up of the window tests: a fresh program folder for "GPS.ini",
+// an English locale (the default texts of the boxes use "." as decimal
+// point), message boxes and modal windows replaced by hooks, and helpers
+// that reach the controls by their object names.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialog.h"
+#include "geoid.h"
+#include "platform_ui.h"
+
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    savedLocale = QLocale();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Dialog::SetProgramFolder(folder.path().toStdString());
+    Dialog::LoadShiftParams();
+    Ui::SetMessageHook([this](const QString& caption, const QString& text) {
+      captions.push_back(caption);
+      messages.push_back(text);
+    });
+    Ui::SetModalHook([this](QDialog& dialog) {
+      ++modalOpenings;
+      dialog.show();
+      if (onModal) onModal(dialog);
+      if (dialog.isVisible()) dialog.close();
+    });
+  }
+
+  void TearDown() override {
+    Ui::SetMessageHook({});
+    Ui::SetModalHook({});
+    Dialog::SetProgramFolder({});
+    QLocale::setDefault(savedLocale);
+  }
+
+ public:
+
+  QString IniFile() const { return folder.filePath(QStringLiteral("GPS.ini")); }
+
+  void WriteIni(const QByteArray& content) const {
+    QFile file(IniFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+
+  QByteArray ReadIni() const {
+    QFile file(IniFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  template <class Control>
+  static Control* Find(const QWidget& window, const char* name) {
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+
+  static void Click(const QWidget& window, const char* button) {
+    if (auto* b = Find<QAbstractButton>(window, button)) QTest::mouseClick(b, Qt::LeftButton);
+  }
+
+  // Replaces the text of a box as a user would, by selecting all and typing.
+  static void Type(const QWidget& window, const char* box, const QString& text) {
+    if (auto* edit = Find<QLineEdit>(window, box)) {
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Delete);
+      QTest::keyClicks(edit, text);
+      EXPECT_EQ(edit->text(), text);
+    }
+  }
+
+  static QString Text(const QWidget& window, const char* label) {
+    auto* l = Find<QLabel>(window, label);
+    return l ? l->text() : QString();
+  }
+
+  // The texts of several labels, in order.
+  static QStringList Texts(const QWidget& window, std::initializer_list<const char*> labels) {
+    QStringList texts;
+    for (const char* name : labels) texts << Text(window, name);
+    return texts;
+  }
+
+  static QString Fixed(double value, int W, int D) {
+    return QString::fromStdString(Geoid::FormatFixed(value, static_cast<std::int16_t>(W),
+                                                     static_cast<std::int16_t>(D)));
+  }
+
+  // The error report as the user reads it.
+  static QString Report(const QString& description, int number, const QString& tag) {
+    return QStringLiteral("Folgender Fehler erfolgte:\r\n") + description +
+           QStringLiteral("\r\n Errornummer:") + QString::number(number) +
+           QStringLiteral("\r\nin: ") + tag;
+  }
+
+  QTemporaryDir folder;
+  QLocale savedLocale;
+  QStringList captions;
+  QStringList messages;
+  int modalOpenings = 0;
+  // What the user does in a modal window before the hook closes it (through
+  // the title bar) if it is still open.
+  std::function<void(QDialog&)> onModal;
+};
+
+// Test name of a (box, typed text) case: "Text1_0_abc", "Text1_2_empty".
+inline std::string BoxCaseName(
+    const testing::TestParamInfo<std::tuple<const char*, const char*>>& info) {
+  std::string text = std::get<1>(info.param);
+  for (char& c : text)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return std::string(std::get<0>(info.param)) + "_" + (text.empty() ? "empty" : text);
+}
