@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "error.h"
+#include "format_fixed.h"
+#include "pipelines.h"
+
+using namespace Geoid;
+
+namespace {
+
+constexpr double kY = 4417807.78, kX = 5968789.62;  // the start window's point
+constexpr ShiftParameters kDefaults{591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 1.458};
+
+int NumberOfError(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Error& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+}  // namespace
+
+TEST(Krass2Bessel, DefaultPointInEachStrip) {
+  double E3, N3, H3, E4, N4, H4, E5, N5, H5;
+  Krass2Bessel(kY, kX, 0, E3, N3, H3, 3);
+  Krass2Bessel(kY, kX, 0, E4, N4, H4, 4);
+  Krass2Bessel(kY, kX, 0, E5, N5, H5, 5);
+
+  // Own strip: some 25 m west and 590 m south of the Krassovsky point.
+  EXPECT_NEAR(E4 - kY, -25, 1.0);
+  EXPECT_NEAR(N4 - kX, -592, 1.0);
+  EXPECT_GT(H4, 0);
+  EXPECT_LT(H4, 2);
+  // The height does not depend on the strip; the strip shows in the millions.
+  EXPECT_EQ(H3, H4);
+  EXPECT_EQ(H5, H4);
+  EXPECT_EQ(std::floor(E3 / 1e6), 3);
+  EXPECT_EQ(std::floor(E5 / 1e6), 5);
+  EXPECT_GT(N3, N4);
+
+  EXPECT_EQ(FormatFixed(E4, 9, 3), "  4417783.214");
+  EXPECT_EQ(FormatFixed(N4, 9, 3), "  5968197.843");
+  EXPECT_EQ(FormatFixed(H4, 9, 3), "        1.791");
+  EXPECT_EQ(FormatFixed(E3, 9, 3), "  3615233.243");
+  EXPECT_EQ(FormatFixed(N3, 9, 3), "  5968895.872");
+}
+
+TEST(Krass2Bessel, HeightEntersTheGeocentricPoint) {
+  double E0, N0, H0, E1, N1, H1;
+  Krass2Bessel(kY, kX, 0, E0, N0, H0, 4);
+  Krass2Bessel(kY, kX, 100, E1, N1, H1, 4);
+  EXPECT_NEAR(H1 - H0, 100, 0.001);
+  EXPECT_NE(E1, E0);
+  EXPECT_NEAR(E1, E0, 0.02);
+  EXPECT_NEAR(N1, N0, 0.02);
+}
+
+TEST(WGS2GK, DefaultPointLiesNearTheGK2GPSDefault) {
+  double E, N, H;
+  WGS2GK(53.838273 / DegPerRad, 10.749587 / DegPerRad, 0, E, N, H, 4);
+  EXPECT_NEAR(E - 4417782.688, 7, 0.5);
+  EXPECT_NEAR(N - 5968198.906, -2, 0.5);
+  EXPECT_NEAR(H, -39, 1);
+  EXPECT_EQ(FormatFixed(E, 9, 3), "  4417789.576");
+  EXPECT_EQ(FormatFixed(N, 9, 3), "  5968197.032");
+  EXPECT_EQ(FormatFixed(H, 9, 3), "      -39.364");
+}
+
+TEST(WGS2GK, StripIsTheCallersNotTheLongitudes) {
+  double E, N, H;
+  WGS2GK(50 / DegPerRad, 9 / DegPerRad, 100, E, N, H, 4);
+  EXPECT_LT(E, 4500000);
+  EXPECT_EQ(std::floor(E / 1e6), 4);
+}
+
+TEST(GK2WGS84, DefaultPointWithDefaultParameters) {
+  double lat, lon, h;
+  GK2WGS84(kDefaults, 4417782.688, 5968198.906, 0, lat, lon, h);
+  EXPECT_NEAR(lat * DegPerRad, 53.8, 0.1);
+  EXPECT_NEAR(lon * DegPerRad, 10.7, 0.1);
+  EXPECT_NEAR(h, 38, 1);
+  EXPECT_EQ(FormatFixed(lat * DegPerRad, 4, 10), "  53.8382989507");
+  EXPECT_EQ(FormatFixed(lon * DegPerRad, 4, 10), "  10.7494210502");
+  EXPECT_EQ(FormatFixed(h, 5, 3), "   37.652");
+}
+
+TEST(GK2WGS84, ParametersChangeTheResult) {
+  double lat, lon, h;
+  GK2WGS84(ShiftParameters{0, 0, 0, 0, 0, 0, 0}, 4417782.688, 5968198.906, 0, lat, lon, h);
+  EXPECT_NEAR(h, -697, 2);  // the change of ellipsoid alone
+
+  // On the central meridian of strip 3 at Bessel latitude 50 degrees.
+  GK2WGS84(kDefaults, 3500000, 5540000, 0, lat, lon, h);
+  EXPECT_NEAR(lon * DegPerRad, 9 - 0.001, 0.0005);
+  EXPECT_NEAR(h, 49, 1.5);
+
+  // The module's set is read at each call.
+  const ShiftParameters saved = ShiftParams;
+  ShiftParams = kDefaults;
+  double lat1, lon1, h1, lat2, lon2, h2;
+  GK2WGS84(4417782.688, 5968198.906, 0, lat1, lon1, h1);
+  ShiftParams.dx += 10;
+  GK2WGS84(4417782.688, 5968198.906, 0, lat2, lon2, h2);
+  ShiftParams = saved;
+  EXPECT_NE(h1, h2);
+}
+
+TEST(Pipelines, FaultsAreErrorsNeverInfOrNaN) {
+  const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+  double a = 7, b = 7, c = 7;
+  EXPECT_EQ(NumberOfError([&] { Krass2Bessel(kY, kX, 0, a, b, c, 10923); }), ErrOverflow);  // 3k beyond 16 bits
+  EXPECT_EQ(NumberOfError([&] { WGS2GK(0.9, 0.2, 0, a, b, c, 2148); }), ErrOverflow);       // k*1e6 beyond 32 bits
+  EXPECT_NE(NumberOfError([&] { Krass2Bessel(nan, kX, 0, a, b, c, 3); }), 0);
+  EXPECT_NE(NumberOfError([&] { GK2WGS84(kDefaults, kY, kX, nan, a, b, c); }), 0);
+  EXPECT_NE(NumberOfError([&] { GK2WGS84(kDefaults, kY, kX, inf, a, b, c); }), 0);
+  EXPECT_NE(NumberOfError([&] { WGS2GK(inf, 0.2, 0, a, b, c, 4); }), 0);
+  EXPECT_NE(NumberOfError([&] { WGS2GK(0.9, 0.2, 1e308, a, b, c, 4); }), 0);
+  EXPECT_NE(NumberOfError([&] { GK2WGS84(ShiftParameters{1e308, 0, 0, 1e308, 0, 0, 0}, kY, kX, 0, a, b, c); }), 0);
+  // Outputs of a failed call stay as they were.
+  EXPECT_EQ(a, 7);
+  EXPECT_EQ(b, 7);
+  EXPECT_EQ(c, 7);
+}
+
+TEST(Pipelines, ExtremeHeightsEndInAResultOrAnError) {
+  for (const double h : {1e7, -1e7}) {
+    double a, b, c;
+    const int error = NumberOfError([&] { WGS2GK(0.9, 0.2, h, a, b, c, 4); });
+    if (!error) {
+      EXPECT_TRUE(std::isfinite(a) && std::isfinite(b) && std::isfinite(c));
+    }
+  }
+}

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "error.h"
+#include "projection.h"
+#include "projection_core.h"
+
+using namespace Geoid;
+
+namespace {
+
+// Meridian arc of the Bessel literals.
+double MeridianArc(double phi) {
+  const ArcCoefficients& k = BesselArc;
+  return k.c * ((1 + k.k0) * phi + k.k2 * std::sin(2 * phi) + k.k4 * std::sin(4 * phi) +
+                k.k6 * std::sin(6 * phi) + k.k8 * std::sin(8 * phi) + k.k10 * std::sin(10 * phi));
+}
+
+int ErrorOf(double Y, double X) {
+  try {
+    double lat, lon;
+    GK2Geo(Y, X, lat, lon);
+  } catch (const Error& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+}  // namespace
+
+TEST(Geo2GK, CentralMeridianGivesTheMeridianArc) {
+  double y, x;
+  Geo2GK(0, 0, y, x);
+  EXPECT_EQ(y, 0.0);
+  EXPECT_EQ(x, 0.0);
+  for (const double deg : {10.0, 47.5, 53.8, 80.0}) {
+    Geo2GK(deg / DegPerRad, 0, y, x);
+    EXPECT_EQ(y, 0.0);
+    EXPECT_NEAR(x, MeridianArc(deg / DegPerRad), 1e-6);
+  }
+}
+
+TEST(Geo2GK, EastAndWestAreMirrored) {
+  double yE, xE, yW, xW;
+  Geo2GK(52 / DegPerRad, 2.5 / DegPerRad, yE, xE);
+  Geo2GK(52 / DegPerRad, -2.5 / DegPerRad, yW, xW);
+  EXPECT_GT(yE, 150000);
+  EXPECT_NEAR(yW, -yE, 1e-9);
+  EXPECT_EQ(xW, xE);
+}
+
+TEST(Geo2GK, QuarterTurnAtTheEquatorIsDivisionByZero) {
+  // sin l * cos phi = 1 makes the artanh term divide by zero.
+  double y = 1, x = 1;
+  try {
+    Geo2GK(0.0, 1.5707963267948966, y, x);
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), ErrDivisionByZero);
+  }
+  EXPECT_EQ(y, 1.0);  // outputs untouched
+}
+
+TEST(GK2Geo, DefaultPointsNeedEightPasses) {
+  double lat, lon;
+  EXPECT_EQ(core::GK2Geo(BesselArc, 4417807.78, 5968789.62, lat, lon), 8);
+  EXPECT_EQ(core::GK2Geo(BesselArc, 4417782.688, 5968198.906, lat, lon), 8);
+  SetEllipsoid(EllKrassovsky);
+  double latK, lonK;
+  EXPECT_EQ(core::GK2Geo(ArcCoef, 4417807.78, 5968789.62, latK, lonK), 8);
+  EXPECT_NE(latK, lat);
+}
+
+TEST(GK2Geo, SpecialPoints) {
+  double lat, lon;
+  EXPECT_EQ(core::GK2Geo(BesselArc, 4500000, 0, lat, lon), 1);
+  EXPECT_EQ(lat, 0.0);
+  EXPECT_EQ(lon, 12.0);
+
+  // On a central meridian the longitude is exactly 3k, whatever the northing.
+  for (const double X : {5200000.0, 5968789.62, -3000000.0}) {
+    GK2Geo(3500000, X, lat, lon);
+    EXPECT_EQ(lon, 9.0);
+  }
+
+  // The western edge of strip 4 is the eastern edge of strip 3.
+  double lat3, lon3, lat4, lon4;
+  GK2Geo(4000000, 5600000, lat4, lon4);
+  GK2Geo(3000000, 5600000, lat3, lon3);
+  EXPECT_EQ(lat3, lat4);
+  EXPECT_NEAR(lon4 - lon3, 3.0, 1e-12);
+
+  // The southern hemisphere mirrors the northern one.
+  double latS, lonS;
+  GK2Geo(4500000, 5600000, lat, lon);
+  GK2Geo(4500000, -5600000, latS, lonS);
+  EXPECT_EQ(latS, -lat);
+  EXPECT_EQ(lonS, 12.0);
+}
+
+TEST(GK2Geo, ForwardProjectionReproducesTheGridPoint) {
+  for (double X = -9000000; X <= 9000000; X += 750000) {
+    for (double y0 = -500000; y0 < 500000; y0 += 125000) {
+      const double Y = 4500000 + y0;
+      double lat, lon;
+      GK2Geo(Y, X, lat, lon);
+      double y, x;
+      Geo2GK(lat / DegPerRad, (lon - 12) / DegPerRad, y, x);
+      EXPECT_NEAR(y + 4500000, Y, 2e-5) << X << " " << y0;
+      EXPECT_NEAR(x, X, 2e-5) << X << " " << y0;
+    }
+  }
+}
+
+TEST(GK2Geo, EllipsoidTableAgreesWithBesselLiterals) {
+  SetEllipsoid(EllBessel);
+  const ArcCoefficients& a = ArcCoef;
+  const ArcCoefficients& b = BesselArc;
+  for (const auto [x, y] : {std::pair{a.k0, b.k0}, {a.k2, b.k2}, {a.k4, b.k4}, {a.k6, b.k6}, {a.k8, b.k8},
+                            {a.k10, b.k10}, {a.c, b.c}, {a.n, b.n}}) {
+    EXPECT_NEAR(x, y, std::fabs(y) * 1e-14);
+  }
+  double lat1, lon1, lat2, lon2;
+  GK2Geo(4417807.78, 5968789.62, lat1, lon1);
+  GK2GeoEll(EllBessel, 4417807.78, 5968789.62, lat2, lon2);
+  EXPECT_NEAR(lat1, lat2, 1e-12);
+  EXPECT_NEAR(lon1, lon2, 1e-12);
+}
+
+TEST(SetEllipsoid, IndexOutsideTheTableChangesNothing) {
+  SetEllipsoid(EllKrassovsky);
+  const ArcCoefficients before = ArcCoef;
+  for (const std::int16_t idx : {0, 7, -1}) {
+    SetEllipsoid(idx);
+    EXPECT_EQ(ArcCoef.n, before.n);
+    EXPECT_EQ(ArcCoef.k0, before.k0);
+  }
+  SetEllipsoid(EllKrassovsky2);
+  EXPECT_EQ(ArcCoef.k10, before.k10);
+  EXPECT_EQ(ArcCoef.c, before.c);
+  SetEllipsoid(EllArtificial);
+  EXPECT_EQ(ArcCoef.n, 993.0 / 7);
+  EXPECT_EQ(ArcCoef.c, 1 / std::sqrt(0.993));
+}
+
+TEST(GK2Geo, PointsBeyondTheGridEndInAnErrorNotAHang) {
+  EXPECT_EQ(ErrorOf(4500000, 9000000), 0);
+  EXPECT_EQ(ErrorOf(4000000, 9000000), 0);  // 500 km from the central meridian
+  for (const double X : {10000000.0, 10010000.0, -10000000.0, 2e7, 1e300}) {
+    EXPECT_NE(ErrorOf(4800000, X), 0) << X;
+  }
+  EXPECT_NE(ErrorOf(std::nan(""), 5e6), 0);
+  EXPECT_NE(ErrorOf(4500000, std::numeric_limits<double>::infinity()), 0);
+  EXPECT_EQ(ErrorOf(3.3e10, 5e6), ErrOverflow);  // strip beyond 16 bits
+}
+
+TEST(GK2Geo, ReachingTheBoundIsReportedInGerman) {
+  // Beyond the pole on the central meridian the iterates oscillate for ever.
+  try {
+    double lat, lon;
+    GK2Geo(4500000, 10000000, lat, lon);
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), ErrInvalidArgument);
+    EXPECT_NE(e.Description().find("Konvergenz"), std::string::npos) << e.Description();
+  }
+}
