@@ -1,9 +1,8 @@
 #include "profile_file.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -102,12 +101,25 @@ Place Find(const std::vector<Line>& lines, std::string_view section, std::string
   return place;
 }
 
-// The whole file, or nothing when it does not exist or cannot be read.
-std::optional<std::string> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+// The whole file; nothing when it does not exist or cannot be read.
+struct FileContent {
+  bool exists = false;
+  bool readable = false;
+  std::string bytes;
+};
+
+FileContent ReadAll(const std::string& path) {
+  FileContent content;
+  std::error_code ec;
+  content.exists = std::filesystem::exists(path, ec) || ec;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return content;
+  char buffer[65536];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) content.bytes.append(buffer, n);
+  content.readable = !std::ferror(f);
+  std::fclose(f);
+  if (!content.readable) content.bytes.clear();
   return content;
 }
 
@@ -118,8 +130,8 @@ bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 std::string ProfileRead(const std::string& path, const std::string& section, const std::string& key,
                         const std::string& fallback) {
   std::string value = fallback;
-  if (const auto content = ReadAll(path)) {
-    const std::vector<Line> lines = SplitLines(*content);
+  if (const FileContent content = ReadAll(path); content.readable) {
+    const std::vector<Line> lines = SplitLines(content.bytes);
     const Place place = Find(lines, section, key);
     if (place.keyFound) value = std::string(KeyValue(lines[place.keyLine].text)->second);
   }
@@ -132,7 +144,12 @@ void ProfileWrite(const std::string& path, const std::string& section, const std
   if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
     Geoid::Raise(Geoid::ErrInvalidArgument);
   }
-  const std::string content = ReadAll(path).value_or(std::string());
+  const FileContent file = ReadAll(path);
+  if (file.exists && !file.readable) {
+    // Never replace a file whose content could not be read.
+    Geoid::Raise(Geoid::ErrFileAccess, "Die Datei \"" + path + "\" kann nicht gelesen werden.");
+  }
+  const std::string& content = file.bytes;
   const std::vector<Line> lines = SplitLines(content);
   const Place place = Find(lines, section, key);
   const std::string entry = key + "=" + value;
@@ -175,9 +192,9 @@ void ProfileWrite(const std::string& path, const std::string& section, const std
     out += "[" + section + "]\r\n" + entry + "\r\n";
   }
 
-  ReplacingFile file(path);
-  file.Write(out);
-  file.Commit();
+  ReplacingFile replacement(path);
+  replacement.Write(out);
+  replacement.Commit();
 }
 
 }  // namespace Dialog
