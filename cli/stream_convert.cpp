@@ -111,8 +111,9 @@ void ConvertChunk(const Conversion& c, const Chunk& chunk, const std::string& na
 
     const std::size_t mark = r.out.size();
     std::string reason;
-    if (overlong != chunk.overlong.end() && *overlong == lineNo) {
-      ++overlong;
+    const bool cutShort = overlong != chunk.overlong.end() && *overlong == lineNo;
+    if (cutShort) ++overlong;
+    if (cutShort || line.size() > MaxLineLength) {
       reason = "Zeile länger als " + std::to_string(MaxLineLength) + " Zeichen";
     } else {
       PointFields p;

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <sstream>
+
+#include "common/temp_dir.h"
+#include "constants.h"
+#include "convert_command.h"
+#include "pipelines.h"
+
+using namespace gkconv;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+namespace {
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+Result Gkconv(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = RunConvertCommand(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<double> Numbers(const std::string& line) {
+  std::vector<double> v;
+  std::istringstream in(line);
+  std::string field;
+  while (std::getline(in, field, '\t')) {
+    double d;
+    std::from_chars(field.data(), field.data() + field.size(), d);
+    v.push_back(d);
+  }
+  return v;
+}
+
+}  // namespace
+
+TEST(Gkconv, PointFromArgumentsInEachDirection) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* out;
+  } cases[] = {
+      {{"krass2bessel", "4417807.78", "5968789.62", "0"}, "  3615233.243\t  5968895.872\t        1.791\n"},
+      {{"krass2bessel", "--own-strip", "4417807.78", "5968789.62", "0"}, "  4417783.214\t  5968197.843\t        1.791\n"},
+      {{"krass2bessel", "--strip", "4", "4417807.78", "5968789.62", "0"}, "  4417783.214\t  5968197.843\t        1.791\n"},
+      {{"wgs2gk", "53.838273", "10.749587", "0"}, "  4417789.576\t  5968197.032\t      -39.364\n"},
+      {{"gk2wgs84", "--params", "591.28,81.35,396.39,9.822,-1.477,0.0736,1.458", "4417782.688", "5968198.906", "0"},
+       "  53.8382989507\t  10.7494210502\t   37.652\n"},
+      {{"gk2wgs84", "--params", "586,87,409,9,-0.52,-0.15,2.82", "4417782.688", "5968198.906", "0"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    const Result r = Gkconv(c.args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    if (c.out) EXPECT_EQ(r.out, c.out);
+  }
+  // Other parameters, other result.
+  EXPECT_NE(Gkconv(cases[5].args).out, cases[4].out);
+}
+
+TEST(Gkconv, FullDigitsReadBackToTheLibrarysDoubles) {
+  const Result r = Gkconv({"wgs2gk", "--full", "53.838273", "10.749587", "0"});
+  ASSERT_EQ(r.status, 0);
+  double E, N, H;
+  Geoid::WGS2GK(53.838273 / Geoid::DegPerRad, 10.749587 / Geoid::DegPerRad, 0, E, N, H, 4);
+  EXPECT_EQ(Numbers(r.out), (std::vector<double>{E, N, H}));
+
+  const Result g = Gkconv({"gk2wgs84", "--full", "--params", "0,0,0,0,0,0,0", "4417782.688", "5968198.906", "0"});
+  double lat, lon, h;
+  Geoid::GK2WGS84(Geoid::ShiftParameters{}, 4417782.688, 5968198.906, 0, lat, lon, h);
+  EXPECT_EQ(Numbers(g.out), (std::vector<double>{lat * Geoid::DegPerRad, lon * Geoid::DegPerRad, h}));
+}
+
+TEST(Gkconv, FilesInOrderWithBadLinesMarked) {
+  TempDir dir;
+  WriteFile(dir.File("a.txt"), "P1 4417807.78 5968789.62 0 Kirchturm\n1 2\n");
+  WriteFile(dir.File("b.txt"), "# zweite Datei\n4417807,78;5968789,62;0\n");
+  const Result r = Gkconv({"krass2bessel", dir.File("a.txt"), dir.File("b.txt")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "P1   3615233.243\t  5968895.872\t        1.791 Kirchturm\n"
+            "# Fehler in Zeile 2: keine drei Zahlen gefunden\n"
+            "# zweite Datei\n  3615233.243\t  5968895.872\t        1.791\n");
+  EXPECT_EQ(r.err, "gkconv: " + dir.File("a.txt") + ", Zeile 2: keine drei Zahlen gefunden\n");
+}
+
+TEST(Gkconv, PipelineErrorsAndMissingFiles) {
+  TempDir dir;
+  WriteFile(dir.File("p.txt"), "4500000 10000000 0\n4417782.688 5968198.906 0\n");
+  const Result r = Gkconv({"gk2wgs84", "--params", "0,0,0,0,0,0,0", dir.File("p.txt"), dir.File("fehlt.txt")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out.rfind("# Fehler in Zeile 1: ", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("(Fehler 5)\n  53.8"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("fehlt.txt\" kann nicht geöffnet werden"), std::string::npos) << r.err;
+
+  const Result k = Gkconv({"krass2bessel", "--strip", "10923", "4417807.78", "5968789.62", "0"});
+  EXPECT_EQ(k.status, 1);
+  EXPECT_EQ(k.err, "gkconv: Überlauf (Fehler 6)\n");
+  EXPECT_EQ(k.out, "");
+}
+
+TEST(Gkconv, WrongOptionsExitTwoWithUsage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"bessel2krass"},
+      {"krass2bessel", "--strip"},
+      {"krass2bessel", "--strip", "drei"},
+      {"krass2bessel", "--strip", "40000"},
+      {"krass2bessel", "--strip", "3", "--own-strip"},
+      {"wgs2gk", "--own-strip"},
+      {"wgs2gk", "--params", "1,2,3,4,5,6,7"},
+      {"gk2wgs84", "--params", "1,2,3"},
+      {"gk2wgs84", "--params", "1,2,3,4,5,6,7,8"},
+      {"gk2wgs84", "--params", "1,2,3,4,5,6,x"},
+      {"gk2wgs84", "--ini", "/nonexistent/GPS.ini"},
+      {"gk2wgs84", "--params", "1,2,3,4,5,6,7", "--ini", "x.ini"},
+      {"gk2wgs84", "--frobnicate"},
+  };
+  for (const auto& args : cases) {
+    const Result r = Gkconv(args);
+    EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
+    EXPECT_NE(r.err.find("Aufruf:"), std::string::npos);
+    EXPECT_EQ(r.out, "");
+  }
+  const Result help = Gkconv({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("gk2wgs84"), std::string::npos);
+}
+
+TEST(Gkconv, ParametersFromAnIniFile) {
+  TempDir dir;
+  WriteFile(dir.File("nrw.ini"), "[GPS]\r\ndx=586\r\ndy=87\r\ndz=409\r\ndm=9\r\nrotx=-0.52\r\nroty=-0.15\r\nrotz=2.82\r\n");
+  WriteFile(dir.File("bad.ini"), "[GPS]\r\ndx=1e999\r\n");
+  const Result fromIni = Gkconv({"gk2wgs84", "--ini", dir.File("nrw.ini"), "4417782.688", "5968198.906", "0"});
+  const Result fromArgs =
+      Gkconv({"gk2wgs84", "--params", "586,87,409,9,-0.52,-0.15,2.82", "4417782.688", "5968198.906", "0"});
+  EXPECT_EQ(fromIni.status, 0);
+  EXPECT_EQ(fromIni.out, fromArgs.out);
+  const Result bad = Gkconv({"gk2wgs84", "--ini", dir.File("bad.ini"), "1", "2", "3"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("bad.ini\": Überlauf (Fehler 6)"), std::string::npos) << bad.err;
+}

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "stream_convert.h"
+
+using namespace gkconv;
+
+namespace {
+
+struct Outcome {
+  std::string out, messages;
+  std::uint64_t bad = 0;
+};
+
+// Feeds `input` in pieces of `piece` bytes.
+Outcome Convert(const Conversion& c, const std::string& input, unsigned threads, std::size_t piece = 4096) {
+  Outcome r;
+  std::size_t pos = 0;
+  const Source in = [&](char* buf, std::size_t n) {
+    const std::size_t k = std::min({n, piece, input.size() - pos});
+    std::copy_n(input.data() + pos, k, buf);
+    pos += k;
+    return k;
+  };
+  StreamOptions options;
+  options.threads = threads;
+  options.name = "punkte.txt";
+  r.bad = ConvertStream(c, in, [&](std::string_view s) { r.out += s; }, [&](std::string_view s) { r.messages += s; },
+                        options);
+  return r;
+}
+
+}  // namespace
+
+TEST(ConvertStream, LinesKeepTheirPlaceAndLineEnds) {
+  Conversion c;
+  const Outcome r = Convert(c, "# Kopf\r\n4417807.78 5968789.62 0\r\n\nfoo\n4417807.78 5968789.62 0", 1);
+  EXPECT_EQ(r.out,
+            "# Kopf\r\n  3615233.243\t  5968895.872\t        1.791\r\n\n# Fehler in Zeile 4: keine drei Zahlen "
+            "gefunden\n  3615233.243\t  5968895.872\t        1.791\n");
+  EXPECT_EQ(r.messages, "gkconv: punkte.txt, Zeile 4: keine drei Zahlen gefunden\n");
+  EXPECT_EQ(r.bad, 1u);
+}
+
+TEST(ConvertStream, ParallelChunksGiveTheSameOutputInOrder) {
+  // Several megabytes of points with a bad line now and then, so that line
+  // numbers must carry across chunks.
+  std::string input;
+  for (int i = 0; i < 120000; ++i) {
+    if (i % 9973 == 0) {
+      input += "kaputt " + std::to_string(i) + "\n";
+    } else {
+      input += "P" + std::to_string(i) + " " + std::to_string(4400000 + i) + ".5 " + std::to_string(5900000 + i) +
+               ".25 " + std::to_string(i % 700) + "\n";
+    }
+  }
+  Conversion c;
+  c.direction = Direction::GK2WGS84;
+  c.params = {591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 1.458};
+  const Outcome one = Convert(c, input, 1, 1 << 16);
+  const Outcome two = Convert(c, input, 2, 1 << 16);
+  EXPECT_EQ(one.bad, 13u);
+  EXPECT_EQ(two.bad, one.bad);
+  EXPECT_EQ(two.messages, one.messages);
+  EXPECT_TRUE(two.out == one.out);
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 120000);
+  EXPECT_NE(one.messages.find("Zeile 109704:"), std::string::npos);
+  EXPECT_NE(one.out.find("\n# Fehler in Zeile 119677: keine drei Zahlen gefunden\n"), std::string::npos);
+}
+
+TEST(ConvertStream, OverlongLineIsReportedAndTheRestGoesOn) {
+  Conversion c;
+  const std::string input = "4417807.78 5968789.62 0\n" + std::string(MaxLineLength + 10, 'x') +
+                            "\n4417807.78 5968789.62 0\n" + std::string(3 * MaxLineLength, '7');
+  const Outcome r = Convert(c, input, 2, 1 << 18);
+  EXPECT_EQ(r.bad, 2u);
+  EXPECT_EQ(r.out,
+            "  3615233.243\t  5968895.872\t        1.791\n# Fehler in Zeile 2: Zeile länger als 1048576 Zeichen\n"
+            "  3615233.243\t  5968895.872\t        1.791\n# Fehler in Zeile 4: Zeile länger als 1048576 Zeichen\n");
+}
