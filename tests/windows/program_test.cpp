@@ -62,6 +62,17 @@ TEST_F(ProgramTest, MenuOpensTheOtherWindowsAsTopLevelWindows) {
   EXPECT_TRUE(start.isVisible());
 }
 
+TEST_F(ProgramTest, MenuOffersTheRouteExportWhenTheProgramHasIt) {
+  Krass2GK start;
+  auto* open = start.findChild<QAction*>(QStringLiteral("actionF2Garmin"));
+#if __has_include("f2garmin.h")
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->text(), QStringLiteral("Routen → Garmin (ToGarmin)"));
+#else
+  EXPECT_EQ(open, nullptr);
+#endif
+}
+
 TEST_F(ProgramTest, WindowOpenedFromTheMenuConvertsAsOnItsOwn) {
   Krass2GK start;
   start.findChild<QAction*>(QStringLiteral("actionGK2GPS"))->trigger();
