@@ -1,0 +1,46 @@
+// The lines of a PCX5 route file, the text format that the PC software of
+// Garmin receivers reads: a header block, then per route a route block and
+// one line per waypoint.  Every line is appended to `out` followed by CR LF.
+// Texts are bytes: route names and descriptions pass through unchanged, and
+// every length below counts bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace RouteExport {
+
+inline constexpr std::string_view LineEnd = "\r\n";
+
+// The nine lines of the file header: software, format version, datum WGS 84
+// and the coordinate system (latitude/longitude in degrees, minutes, seconds).
+void Header(std::string& out);
+
+// The four lines of a route block: an empty line, "R  " with the two-character
+// route number and the route name field (the name filled with underscores and
+// cut to 20 bytes), an empty line and the column names of the waypoint lines.
+void HeadRoute(std::string& out, std::string_view routeNumber, std::string_view routeName);
+
+// Adds 1 to WaypointCount and appends one waypoint line: "W  ", the route
+// identifier, the last three digits of WaypointCount + 1000, the latitude
+// from bytes 9-14 of the coordinate text and the longitude from bytes 2-7
+// (each as ddmmss), fixed date, time and altitude, the description filled
+// with blanks and cut to 40 bytes, fixed proximity and symbol.  Nothing is
+// checked: a short coordinate text shortens the line.
+void Waypoint(std::string& out, std::int64_t& WaypointCount, std::string_view routeIdent,
+              std::string_view coordinates, std::string_view description);
+
+// The identifier of a waypoint: the route identifier and the last three
+// digits of WaypointCount + 1000 (001 for the first, 000 for the 1000th).
+std::string WaypointIdent(std::string_view routeIdent, std::int64_t WaypointCount);
+
+// The route name field of a route block: the name followed by 20
+// underscores, cut to its first 20 bytes.
+std::string RouteNameField(std::string_view routeName);
+
+// Bytes `first` to `first` + `count` - 1 of a text, counting from 1; only the
+// bytes that exist (none when `first` lies past the end).
+std::string_view Mid(std::string_view text, std::size_t first, std::size_t count);
+
+}  // namespace RouteExport

@@ -1,0 +1,66 @@
+// One run of the route export: the file header, then route text files asked
+// for one after another and appended as routes until the chooser reports a
+// cancel.  The PCX5 route file and its GPX companion are written beside each
+// other through temporary files and put in place together when the export
+// ends, so a failure leaves the earlier files whole.  The file chooser, the
+// random source and the message sink are handed in, so that the window, the
+// command-line converter and the tests drive the same code.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace RouteExport {
+
+inline constexpr std::string_view RouteFileName = "routen.rte";
+// The filter the export hands to the file-open dialog.
+inline constexpr std::string_view RouteTextFilter = "*.txt";
+
+struct ExportHooks {
+  // The next route text file: its path, or the empty text when the user
+  // cancelled (which ends the export).
+  std::function<std::string()> ChooseFile;
+  // Uniform pseudo-random numbers in [0, 1).
+  std::function<double()> Random;
+  // Tells the user about a file that was left out or about waypoints that
+  // the GPX file lacks (UTF-8 text); the export goes on afterwards.
+  std::function<void(const std::string&)> Message;
+};
+
+struct ExportSummary {
+  std::int64_t routes = 0;        // route blocks written
+  std::int64_t waypoints = 0;     // waypoint lines written
+  std::int64_t skippedFiles = 0;  // chosen files reported and left out
+  std::int64_t waypointsNotInGpx = 0;
+};
+
+// Runs one export into `rtePath` and the GPX file beside it.  A file that
+// cannot be read, or that has fewer than five lines, is named in a message
+// and adds nothing (no route block, no route number).  Raises Geoid::Error
+// 75 naming the file when an output file cannot be written; the earlier
+// files then stay as they were.
+ExportSummary ExportRoutes(const std::string& rtePath, const ExportHooks& hooks);
+
+// The identifier of a route: three numbers drawn in order, each giving the
+// letter with code 65 + floor(26 r).  A number outside [0, 1) is taken as
+// the nearest end of that range.
+std::string DrawRouteIdent(const std::function<double()>& random);
+
+// Whether a text is a route identifier: three letters A to Z.
+bool IsRouteIdent(std::string_view text);
+
+// A random source that draws the given identifiers, one per route in
+// order, and "AAA" once they are used up.
+std::function<double()> IdentReplay(std::vector<std::string> idents);
+
+// A uniform generator over [0, 1) seeded from the clock.
+std::function<double()> ClockSeededRandom();
+
+// The GPX file that goes with a PCX5 file: the same path with ".gpx" in
+// place of the extension (appended when there is none).
+std::string GpxPathFor(const std::string& rtePath);
+
+}  // namespace RouteExport
