@@ -1,0 +1,161 @@
+// The window F2Garmin driven offscreen as a user would: a click on Wandel,
+// files chosen in the file-open dialog, the dialog cancelled, the route file
+// read back from the program's folder.
+#include "f2garmin.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QScreen>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "open_file_dlg.h"
+#include "platform_ui.h"
+#include "shift_settings.h"
+#include "test_files.h"
+
+namespace {
+
+using route_test::CrLf;
+using route_test::CrLfLines;
+using route_test::ReadFile;
+using route_test::ScratchDir;
+using route_test::WaypointLine;
+using route_test::WriteFile;
+
+struct DialogCall {
+  QStringList nameFilters;
+  QString directory;
+  bool existingFileOnly;
+};
+
+class F2GarminWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    Dialog::SetProgramFolder(program.Path());
+    Ui::SetMessageHook([this](const QString&, const QString& text) { messages << text; });
+    // the user picks the files in `answers` one after another, then cancels
+    Dialog::SetOpenFileDlgHook([this](QFileDialog& dialog) {
+      calls.push_back({dialog.nameFilters(), dialog.directory().absolutePath(),
+                       dialog.fileMode() == QFileDialog::ExistingFile});
+      if (next < static_cast<std::size_t>(answers.size())) {
+        dialog.selectFile(answers[next++]);
+        static_cast<QDialog&>(dialog).accept();  // QFileDialog's own accept, with its checks
+      } else {
+        dialog.reject();
+      }
+    });
+  }
+  void TearDown() override {
+    Dialog::SetOpenFileDlgHook(nullptr);
+    Ui::SetMessageHook(nullptr);
+    Dialog::SetProgramFolder("");
+  }
+
+  void ClickWandel(F2Garmin& window) {
+    auto* wandel = window.findChild<QPushButton*>(QStringLiteral("Wandel"));
+    ASSERT_NE(wandel, nullptr);
+    wandel->click();
+  }
+
+  ScratchDir program;
+  ScratchDir data;
+  QStringList answers;
+  std::size_t next = 0;
+  std::vector<DialogCall> calls;
+  QStringList messages;
+};
+
+TEST_F(F2GarminWindow, CaptionButtonAndFixedFrame) {
+  F2Garmin window;
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("ToGarmin"));
+  EXPECT_TRUE(window.isWindow());
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+  EXPECT_NEAR(window.width(), 3000 * dpi / 1440, 1);
+  EXPECT_NEAR(window.height(), 2790 * dpi / 1440, 1);
+  auto* wandel = window.findChild<QPushButton*>(QStringLiteral("Wandel"));
+  ASSERT_NE(wandel, nullptr);
+  EXPECT_EQ(wandel->text(), QStringLiteral("ToGarmin"));
+  EXPECT_FALSE(wandel->icon().isNull());
+  EXPECT_TRUE(window.geometry().contains(wandel->geometry().translated(window.geometry().topLeft())));
+}
+
+TEST_F(F2GarminWindow, TwoFilesChosenThenCancelWriteTwoRoutesBesideTheProgram) {
+  const std::string first = data.File("erste.txt");
+  const std::string second = data.File("zweite.txt");
+  WriteFile(first, CrLf({"Name=Harz", "x", "x", "x", "x", WaypointLine("Brocken", "X103656Y514759"),
+                         WaypointLine("Torfhaus", "X103700Y514800")}));
+  WriteFile(second, "Name=Elbe\nx\nx\nx\nx\n" + WaypointLine("Dresden", "X134437Y510316") + "\n");
+  answers = {QString::fromStdString(first), QString::fromStdString(second)};
+
+  F2Garmin window;
+  window.show();
+  ClickWandel(window);
+
+  ASSERT_EQ(calls.size(), 3u);
+  for (const DialogCall& call : calls) {
+    EXPECT_EQ(call.nameFilters, QStringList{QStringLiteral("*.txt (*.txt)")});
+    EXPECT_EQ(call.directory, QDir::currentPath());
+    EXPECT_TRUE(call.existingFileOnly);
+  }
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+  const std::vector<std::string> lines = CrLfLines(ReadFile(program.File("routen.rte")));
+  ASSERT_EQ(lines.size(), 9u + 4u + 2u + 4u + 1u);
+  EXPECT_EQ(lines[1], "H  SOFTWARE NAME & VERSION");
+  EXPECT_EQ(lines[10], "R  01  Harz________________");
+  EXPECT_EQ(lines[16], "R  02  Elbe________________");
+  const std::string harzIdent = lines[13].substr(3, 3);
+  const std::string elbeIdent = lines[19].substr(3, 3);
+  for (const std::string& ident : {harzIdent, elbeIdent}) {
+    for (const char c : ident) EXPECT_TRUE(c >= 'A' && c <= 'Z') << ident;
+  }
+  EXPECT_EQ(lines[13].substr(0, 35), "W  " + harzIdent + "001 N514759.000 E0103656.000 ");
+  EXPECT_EQ(lines[14].substr(0, 35), "W  " + harzIdent + "002 N514800.000 E0103700.000 ");
+  EXPECT_EQ(lines[19].substr(0, 35), "W  " + elbeIdent + "001 N510316.000 E0134437.000 ");
+  EXPECT_TRUE(ReadFile(program.File("routen.gpx")).find("<name>Elbe</name>") != std::string::npos);
+}
+
+TEST_F(F2GarminWindow, AShortFileIsNamedInAMessageAndTheDialogComesAgain) {
+  const std::string shortFile = data.File("kurz.txt");
+  const std::string good = data.File("gut.txt");
+  WriteFile(shortFile, CrLf({"Name=Kurz", "x", "x"}));
+  WriteFile(good, CrLf({"Name=Gut", "x", "x", "x", "x", WaypointLine("a", "X103656Y514759")}));
+  answers = {QString::fromStdString(shortFile), QString::fromStdString(good)};
+
+  F2Garmin window;
+  ClickWandel(window);
+
+  EXPECT_EQ(calls.size(), 3u);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains(QString::fromStdString(shortFile))) << messages[0].toStdString();
+  const std::string rte = ReadFile(program.File("routen.rte"));
+  EXPECT_NE(rte.find("\r\nR  01  Gut"), std::string::npos);
+  EXPECT_EQ(rte.find("Kurz"), std::string::npos);
+}
+
+TEST_F(F2GarminWindow, AnUnwritableProgramFolderIsReportedWithThePath) {
+  WriteFile(program.File("datei"), "no folder");
+  Dialog::SetProgramFolder(program.File("datei"));
+  F2Garmin window;
+  ClickWandel(window);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains(QString::fromStdString(program.File("datei") + "/routen.rte")))
+      << messages[0].toStdString();
+  EXPECT_TRUE(calls.empty());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,127 @@
+#include "f2garmin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QSvgRenderer>
+
+#include "error.h"
+#include "open_file_dlg.h"
+#include "platform_files.h"
+#include "platform_ui.h"
+#include "route_export.h"
+#include "shift_settings.h"
+
+// The pictures live in a static library: their resources are registered by
+// hand before the first use.
+static void LoadF2GarminPictures() { Q_INIT_RESOURCE(f2garmin); }
+
+namespace {
+
+const QString ButtonPicture = QStringLiteral(":/f2garmin/wandel.svg");
+const QString BackgroundPicture = QStringLiteral(":/f2garmin/background.svg");
+
+// Lengths of the layout are in twips (1/1440 inch), taken at the screen's
+// logical resolution.
+int Px(int twips) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+  return static_cast<int>(std::lround(twips * dpi / 1440.0));
+}
+
+QPixmap RenderSvg(const QString& resource, QSize size, qreal ratio) {
+  QPixmap pixmap(size * ratio);
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  QSvgRenderer renderer(resource);
+  QPainter painter(&pixmap);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  return pixmap;
+}
+
+// A command button that shows its picture above its caption.
+class PictureButton : public QPushButton {
+ public:
+  PictureButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    const int shift = isDown() ? 1 : 0;
+    const QRect inner = rect().adjusted(4 + shift, 3 + shift, -4 + shift, -3 + shift);
+    const int textHeight = fontMetrics().height();
+    const QRect pictureRect(inner.left(), inner.top(), inner.width(), inner.height() - textHeight);
+    icon().paint(&painter, pictureRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    painter.drawItemText(QRect(inner.left(), inner.bottom() - textHeight + 1, inner.width(), textHeight),
+                         Qt::AlignCenter, palette(), isEnabled(), text(), QPalette::ButtonText);
+  }
+};
+
+QString NotSaved() {
+  return QStringLiteral("\n\nDie Routen wurden nicht gespeichert; die frühere Datei bleibt unverändert.");
+}
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+F2Garmin::F2Garmin(QWidget* parent) : QWidget(parent) {
+  LoadF2GarminPictures();
+  setObjectName(QStringLiteral("F2Garmin"));
+  setWindowTitle(QStringLiteral("ToGarmin"));
+  // fixed border, a close control, no minimize or maximize button
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(Px(3000), Px(2790));
+
+  Wandel = new PictureButton(QStringLiteral("ToGarmin"), this);
+  Wandel->setObjectName(QStringLiteral("Wandel"));
+  Wandel->setGeometry(Px(210), Px(120), Px(1305), Px(780));
+  Wandel->setToolTip(QStringLiteral("Routendateien (*.txt) nacheinander wählen und als routen.rte "
+                                    "(PCX5) und routen.gpx speichern; Abbrechen beendet die Auswahl"));
+  const int side = std::max(16, Wandel->height() - fontMetrics().height() - 8);
+  Wandel->setIcon(QIcon(RenderSvg(ButtonPicture, QSize(side, side), devicePixelRatioF())));
+  Wandel->setIconSize(QSize(side, side));
+  connect(Wandel, &QPushButton::clicked, this, &F2Garmin::Wandel_Click);
+}
+
+void F2Garmin::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QSvgRenderer(BackgroundPicture).render(&painter, QRectF(rect()));
+}
+
+void F2Garmin::Wandel_Click() {
+  const std::string rtePath = Dialog::ProgramFolder() + Dialog::platform::PathSeparator() +
+                              std::string(RouteExport::RouteFileName);
+  RouteExport::ExportHooks hooks;
+  hooks.ChooseFile = [] {
+    const QString path = Dialog::OpenFileDlg(FromUtf8(std::string(RouteExport::RouteTextFilter)));
+    return QFile::encodeName(path).toStdString();
+  };
+  hooks.Random = RouteExport::ClockSeededRandom();
+  hooks.Message = [](const std::string& text) { Ui::ShowMessage(FromUtf8(text)); };
+  try {
+    RouteExport::ExportRoutes(rtePath, hooks);
+  } catch (const Geoid::Error& e) {
+    Ui::ShowMessage(FromUtf8(e.Description()) + NotSaved());
+  } catch (const std::exception& e) {
+    // anything else stops the export the same way instead of ending the program
+    Ui::ShowMessage(QStringLiteral("Fehler beim Schreiben der Routen: ") + QString::fromLocal8Bit(e.what()) +
+                    NotSaved());
+  }
+}

@@ -1,0 +1,25 @@
+// Window F2Garmin: one button, Wandel, that turns route text files chosen
+// one after another into the route file "routen.rte" (PCX5, for Garmin
+// receivers) and "routen.gpx" beside the program.
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+class F2Garmin : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit F2Garmin(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Runs one whole export: asks for route text files until the user
+  // cancels the dialog, then puts both route files in place.
+  void Wandel_Click();
+
+  QPushButton* Wandel = nullptr;
+};

@@ -1,0 +1,67 @@
+#include "open_file_dlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QStringList>
+
+#include "number_text.h"
+#include "open_file_filter.h"
+
+namespace Dialog {
+namespace {
+
+OpenFileDlgHook& Hook() {
+  static OpenFileDlgHook hook;
+  return hook;
+}
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+QString DefaultOpenFileFilter() { return FromUtf8(DefaultFileFilter); }
+
+void SetOpenFileDlgHook(OpenFileDlgHook hook) { Hook() = std::move(hook); }
+
+QString OpenFileDlg(const QString& filter, const std::optional<QString>& initialFolder,
+                    const std::optional<QString>& title, bool multiple) {
+  // The entries of the filter list; "*.txt" alone is an entry whose label is
+  // *.txt and whose pattern is empty.  For such an entry we list the files
+  // that the label names (our choice), so that the export's dialog shows
+  // the *.txt files.
+  QStringList nameFilters;
+  for (const FilterEntry& entry : FilterEntries(ConvertFilter(filter.toUtf8().toStdString()))) {
+    nameFilters << FromUtf8(NameFilterText(entry));
+  }
+
+  QFileDialog dialog(QApplication::activeWindow());
+  if (Hook()) dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  // the list shows each entry's label as written; the patterns stay behind it
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  if (!nameFilters.isEmpty()) {
+    dialog.setNameFilters(nameFilters);
+    dialog.selectNameFilter(nameFilters.first());
+  }
+  dialog.setDirectory(initialFolder ? *initialFolder : QDir::currentPath());
+  if (title) dialog.setWindowTitle(*title);
+
+  if (Hook()) {
+    Hook()(dialog);
+  } else {
+    dialog.exec();
+  }
+  if (dialog.result() != QDialog::Accepted) return QString();
+
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return QString();
+  // Several files picked: the path list starts with their folder, and the
+  // result is the text up to the first NUL of that list, the folder alone.
+  const QString path = files.size() > 1 ? dialog.directory().absolutePath() : files.first();
+  // the path up to its first NUL, as the old dialog's file buffer held it
+  return QString::fromUtf8(StripNull(QDir::toNativeSeparators(path).toUtf8().toStdString()));
+}
+
+}  // namespace Dialog
