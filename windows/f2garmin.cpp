@@ -1,25 +1,24 @@
 #include "f2garmin.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
 
+#include "controls.h"
 #include "error.h"
 #include "open_file_dlg.h"
 #include "platform_files.h"
 #include "platform_ui.h"
 #include "route_export.h"
 #include "shift_settings.h"
+#include "twips.h"
 
 // The pictures live in a static library: their resources are registered by
 // hand before the first use.
@@ -29,14 +28,6 @@ namespace {
 
 const QString ButtonPicture = QStringLiteral(":/f2garmin/wandel.svg");
 const QString BackgroundPicture = QStringLiteral(":/f2garmin/background.svg");
-
-// Lengths of the layout are in twips (1/1440 inch), taken at the screen's
-// logical resolution.
-int Px(int twips) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-  return static_cast<int>(std::lround(twips * dpi / 1440.0));
-}
 
 QPixmap RenderSvg(const QString& resource, QSize size, qreal ratio) {
   QPixmap pixmap(size * ratio);
@@ -85,13 +76,13 @@ F2Garmin::F2Garmin(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("F2Garmin"));
   setWindowTitle(QStringLiteral("ToGarmin"));
   // fixed border, a close control, no minimize or maximize button
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(Px(3000), Px(2790));
+  setWindowFlags(Ui::FixedFrameFlags(Qt::Window));
+  Ui::SetFormFont(this);
+  setFixedSize(Ui::TwipsSize(3000, 2790));
 
   Wandel = new PictureButton(QStringLiteral("ToGarmin"), this);
   Wandel->setObjectName(QStringLiteral("Wandel"));
-  Wandel->setGeometry(Px(210), Px(120), Px(1305), Px(780));
+  Wandel->setGeometry(Ui::TwipsRect(210, 120, 1305, 780));
   Wandel->setToolTip(QStringLiteral("Routendateien (*.txt) nacheinander wählen und als routen.rte "
                                     "(PCX5) und routen.gpx speichern; Abbrechen beendet die Auswahl"));
   const int side = std::max(16, Wandel->height() - fontMetrics().height() - 8);
