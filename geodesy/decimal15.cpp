@@ -1,7 +1,6 @@
 #include "decimal15.h"
 
 #include <charconv>
-#include <cstdlib>
 
 namespace Geoid {
 
@@ -19,7 +18,10 @@ Decimal15 ToDecimal15(double x) {
   }
   while (n > 1 && d.digits[n - 1] == '0') --n;
   d.count = n;
-  d.exponent = std::atoi(p + 1);
+  // The exponent ends where to_chars stopped writing: the buffer holds no
+  // terminating NUL.
+  if (*(p + 1) == '+') ++p;
+  std::from_chars(p + 1, res.ptr, d.exponent);
   return d;
 }
 
