@@ -36,6 +36,11 @@ void AppendFields(const Conversion& c, const Field (&f)[3], std::string& out) {
 }  // namespace
 
 void AppendConverted(const Conversion& c, const double in[3], std::string& out) {
+  AppendConverted(c, Geoid::Prepare(c.params), in, out);
+}
+
+void AppendConverted(const Conversion& c, const Geoid::PreparedShift& shift, const double in[3],
+                     std::string& out) {
   const std::size_t mark = out.size();
   try {
     switch (c.direction) {
@@ -54,7 +59,7 @@ void AppendConverted(const Conversion& c, const double in[3], std::string& out) 
       }
       case Direction::GK2WGS84: {
         double lat, lon, h;
-        Geoid::GK2WGS84(c.params, in[0], in[1], in[2], lat, lon, h);
+        Geoid::GK2WGS84(shift, in[0], in[1], in[2], lat, lon, h);
         AppendFields(c, {{lat * Geoid::DegPerRad, 4, 10}, {lon * Geoid::DegPerRad, 4, 10}, {h, 5, 3}},
                      out);
         break;

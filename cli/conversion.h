@@ -5,6 +5,7 @@
 #include <string>
 
 #include "constants.h"
+#include "pipelines.h"
 
 namespace gkconv {
 
@@ -23,5 +24,10 @@ struct Conversion {
 // degrees, height) and appends the three results, separated by TAB.
 // Raises Geoid::Error; on an error nothing is appended.
 void AppendConverted(const Conversion& c, const double in[3], std::string& out);
+
+// The same with the parameter set of c prepared once beforehand
+// (Geoid::Prepare(c.params)), for converting many points.
+void AppendConverted(const Conversion& c, const Geoid::PreparedShift& shift, const double in[3],
+                     std::string& out);
 
 }  // namespace gkconv

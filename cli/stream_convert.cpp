@@ -94,7 +94,8 @@ class Chunker {
 void AppendNumber(std::string& s, std::uint64_t n) { s += std::to_string(n); }
 
 // Converts the lines of one chunk.
-void ConvertChunk(const Conversion& c, const Chunk& chunk, const std::string& name, Converted& r) {
+void ConvertChunk(const Conversion& c, const Geoid::PreparedShift& shift, const Chunk& chunk,
+                  const std::string& name, Converted& r) {
   r.out.reserve(chunk.text.size() + chunk.text.size() / 2);
   std::string_view text = chunk.text;
   std::uint64_t lineNo = chunk.firstLine;
@@ -130,7 +131,7 @@ void ConvertChunk(const Conversion& c, const Chunk& chunk, const std::string& na
         case LineKind::Point:
           r.out.append(line.substr(0, p.begin));
           try {
-            AppendConverted(c, p.values, r.out);
+            AppendConverted(c, shift, p.values, r.out);
             r.out.append(line.substr(p.end));
           } catch (const Geoid::Error& e) {
             reason = e.Description() + " (Fehler " + std::to_string(e.Number()) + ")";
@@ -161,6 +162,7 @@ void ConvertChunk(const Conversion& c, const Chunk& chunk, const std::string& na
 std::uint64_t ConvertStream(const Conversion& c, const Source& in, const Sink& out, const Sink& messages,
                             const StreamOptions& options) {
   Chunker chunker(in);
+  const Geoid::PreparedShift shift = Geoid::Prepare(c.params);
   std::uint64_t bad = 0;
   const auto emit = [&](const Converted& r) {
     if (!r.messages.empty()) messages(r.messages);
@@ -176,7 +178,7 @@ std::uint64_t ConvertStream(const Conversion& c, const Source& in, const Sink& o
     bool more = true;
     while (more) {
       Converted r;
-      ConvertChunk(c, chunk, options.name, r);
+      ConvertChunk(c, shift, chunk, options.name, r);
       emit(r);
       more = chunker.Next(chunk);
     }
@@ -187,9 +189,9 @@ std::uint64_t ConvertStream(const Conversion& c, const Source& in, const Sink& o
   // reads the next and writes the finished ones in order.
   std::deque<std::future<Converted>> pending;
   const auto launch = [&](Chunk chunk) {
-    pending.push_back(std::async(std::launch::async, [&c, &options, chunk = std::move(chunk)] {
+    pending.push_back(std::async(std::launch::async, [&c, &shift, &options, chunk = std::move(chunk)] {
       Converted r;
-      ConvertChunk(c, chunk, options.name, r);
+      ConvertChunk(c, shift, chunk, options.name, r);
       return r;
     }));
   };

@@ -7,7 +7,13 @@
 
 namespace Geoid {
 
-void ClearFpFaults() { std::feclearexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID); }
+void ClearFpFaults() {
+  // Reading the flags is cheap, writing them is not (feclearexcept reloads the
+  // whole floating-point environment): clear only when one is set, which with
+  // real points it never is.
+  constexpr int faults = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
+  if (std::fetestexcept(faults)) std::feclearexcept(faults);
+}
 
 int FpFaultNumber() {
   const int raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);

@@ -77,7 +77,9 @@ void WGS2GK(double lat, double lon, double height, double& easting, double& nort
   besselHeight = hB;
 }
 
-void GK2WGS84(const ShiftParameters& params, double easting, double northing, double height,
+PreparedShift Prepare(const ShiftParameters& params) { return {core::FactorsOf(params)}; }
+
+void GK2WGS84(const PreparedShift& shift, double easting, double northing, double height,
               double& lat, double& lon, double& wgsHeight) {
   const Fixed& c = Constants();
   ClearFpFaults();
@@ -88,7 +90,7 @@ void GK2WGS84(const ShiftParameters& params, double easting, double northing, do
 
   double x, y, z, xw, yw, zw;
   core::Geo2XYZ(c.bessel, phiB, lambdaB, height, x, y, z);
-  core::Helmert7(core::FactorsOf(params), x, y, z, xw, yw, zw);
+  core::Helmert7(shift.factors, x, y, z, xw, yw, zw);
 
   double phi, lambda, h;
   core::XYZ2Geo(c.wgs84, xw, yw, zw, phiB, GK2WGS84Passes, phi, lambda, h);
@@ -96,6 +98,11 @@ void GK2WGS84(const ShiftParameters& params, double easting, double northing, do
   lat = phi;
   lon = lambda;
   wgsHeight = h;
+}
+
+void GK2WGS84(const ShiftParameters& params, double easting, double northing, double height,
+              double& lat, double& lon, double& wgsHeight) {
+  GK2WGS84(Prepare(params), easting, northing, height, lat, lon, wgsHeight);
 }
 
 void GK2WGS84(double easting, double northing, double height, double& lat, double& lon,

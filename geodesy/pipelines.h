@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "constants.h"
+#include "geocentric_core.h"
 
 namespace Geoid {
 
@@ -24,6 +25,17 @@ void GK2WGS84(double easting, double northing, double height, double& lat, doubl
 
 // The same with an explicit parameter set.
 void GK2WGS84(const ShiftParameters& params, double easting, double northing, double height,
+              double& lat, double& lon, double& wgsHeight);
+
+// A parameter set with its scale and scaled rotation angles formed once, for
+// converting many points with the same set.  The results are the same as
+// with the set itself: the factors are formed by the same operations.
+struct PreparedShift {
+  core::HelmertFactors factors;
+};
+PreparedShift Prepare(const ShiftParameters& params);
+
+void GK2WGS84(const PreparedShift& shift, double easting, double northing, double height,
               double& lat, double& lon, double& wgsHeight);
 
 // Start latitude and number of latitude passes of each pipeline.
