@@ -2,6 +2,9 @@
 // start window is closed.
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "krass2gk.h"
 #include "load_error.h"
@@ -11,6 +14,13 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(Ui::AppTitle());
+  // The program speaks German whatever the system's language: Qt's own texts
+  // (the file dialog's caption and buttons) too, where the translation exists.
+  QTranslator qtGerman;
+  if (qtGerman.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtGerman);
+  }
   Ui::Pictures::Load();
   QApplication::setWindowIcon(QIcon(Ui::Pictures::AppIcon));
 
