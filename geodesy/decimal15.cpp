@@ -1,13 +1,151 @@
 #include "decimal15.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace Geoid {
+
+namespace {
+
+// Exact powers of ten up to the largest below 2^64.
+constexpr std::uint64_t Pow10[] = {1ULL,
+                                   10ULL,
+                                   100ULL,
+                                   1000ULL,
+                                   10000ULL,
+                                   100000ULL,
+                                   1000000ULL,
+                                   10000000ULL,
+                                   100000000ULL,
+                                   1000000000ULL,
+                                   10000000000ULL,
+                                   100000000000ULL,
+                                   1000000000000ULL,
+                                   10000000000000ULL,
+                                   100000000000000ULL,
+                                   1000000000000000ULL,
+                                   10000000000000000ULL,
+                                   100000000000000000ULL,
+                                   1000000000000000000ULL,
+                                   10000000000000000000ULL};
+
+// a * b as a 128-bit number (hi, lo), in portable 32-bit pieces.
+void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& hi, std::uint64_t& lo) {
+  const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32;
+  const std::uint64_t b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
+  lo = (middle << 32) | (p00 & 0xFFFFFFFFu);
+  hi = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
+}
+
+// The exact value m * 2^-shift * 10^k (shift from 1 to 127) as a whole
+// number: truncated, and rounded to nearest with ties to even.
+void ScaledInteger(std::uint64_t m, int shift, int k, std::uint64_t& truncated,
+                   std::uint64_t& rounded) {
+  std::uint64_t hi, lo;
+  Multiply(m, Pow10[k], hi, lo);
+  std::uint64_t q, restHi, restLo, halfHi, halfLo;  // quotient, remainder, half of the divisor
+  if (shift < 64) {
+    q = (lo >> shift) | (hi << (64 - shift));  // the quotient is below 2^64 here
+    restHi = 0;
+    restLo = lo & ((std::uint64_t{1} << shift) - 1);
+    halfHi = 0;
+    halfLo = std::uint64_t{1} << (shift - 1);
+  } else if (shift == 64) {
+    q = hi;
+    restHi = 0;
+    restLo = lo;
+    halfHi = 0;
+    halfLo = std::uint64_t{1} << 63;
+  } else {
+    q = hi >> (shift - 64);
+    restHi = hi & ((std::uint64_t{1} << (shift - 64)) - 1);
+    restLo = lo;
+    halfHi = std::uint64_t{1} << (shift - 65);
+    halfLo = 0;
+  }
+  truncated = q;
+  const bool above = restHi > halfHi || (restHi == halfHi && restLo > halfLo);
+  const bool tie = restHi == halfHi && restLo == halfLo;
+  rounded = q + ((above || (tie && (q & 1))) ? 1 : 0);
+}
+
+}  // namespace
+
+bool Significand15(double a, std::uint64_t& q, int& exponent) {
+  if (a < 0) a = -a;
+  if (!(a >= 1e-4 && a < 1e15)) return false;
+  // a is a normal number here: a = m * 2^-shift with m of 53 bits.
+  std::uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biased;  // from 3 to 66 in this range
+  // Decimal exponent: the number of digits of the whole part for a >= 1,
+  // otherwise a guess corrected below.
+  int E;
+  if (a >= 1) {
+    const std::uint64_t whole = static_cast<std::uint64_t>(a);
+    E = 0;
+    while (E < 14 && whole >= Pow10[E + 1]) ++E;
+  } else {
+    E = -1;
+    while (E > -4 && a < 1.0 / static_cast<double>(Pow10[-E])) --E;
+  }
+  std::uint64_t truncated, rounded;
+  for (;;) {
+    ScaledInteger(m, shift, 14 - E, truncated, rounded);
+    if (truncated >= Pow10[15]) {
+      ++E;
+    } else if (truncated < Pow10[14]) {
+      --E;
+    } else {
+      break;
+    }
+    if (E < -5 || E > 14) return false;
+  }
+  if (rounded == Pow10[15]) {  // rounding carried into a new digit
+    rounded = Pow10[14];
+    ++E;
+  }
+  q = rounded;
+  exponent = E;
+  return true;
+}
+
+void WriteDigits15(std::uint64_t q, char* digits) {
+  static constexpr char pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  // The first seven and the last eight digits, each in 32 bits, two at a time.
+  std::uint32_t high = static_cast<std::uint32_t>(q / 100000000u);
+  std::uint32_t low = static_cast<std::uint32_t>(q % 100000000u);
+  for (int i = 13; i >= 7; i -= 2) {
+    std::memcpy(digits + i, pairs + 2 * (low % 100), 2);
+    low /= 100;
+  }
+  for (int i = 5; i >= 1; i -= 2) {
+    std::memcpy(digits + i, pairs + 2 * (high % 100), 2);
+    high /= 100;
+  }
+  digits[0] = static_cast<char>('0' + high);
+}
 
 Decimal15 ToDecimal15(double x) {
   Decimal15 d;
   d.negative = x < 0;
   if (x == 0) return d;
+  std::uint64_t q;
+  if (Significand15(x, q, d.exponent)) {
+    WriteDigits15(q, d.digits);
+    int n = 15;
+    while (n > 1 && d.digits[n - 1] == '0') --n;
+    d.count = n;
+    return d;
+  }
   // Correctly rounded, locale-independent: "d.dddddddddddddde+XX"
   char buf[40];
   const auto res = std::to_chars(buf, buf + sizeof buf, x < 0 ? -x : x, std::chars_format::scientific, 14);

@@ -2,6 +2,7 @@
 // the program writes every number as text.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Geoid {
@@ -15,6 +16,15 @@ struct Decimal15 {
 
 // |x| rounded to 15 significant digits (x finite).
 Decimal15 ToDecimal15(double x);
+
+// The same by exact integer arithmetic, for 1e-4 <= |x| < 1e15 (false
+// outside): q holds the 15 digits as a whole number (10^14 <= q < 10^15),
+// |x| rounded is q * 10^(exponent - 14).  Rounded to nearest, ties to even,
+// as to_chars rounds.
+bool Significand15(double x, std::uint64_t& q, int& exponent);
+
+// The 15 digits of q (10^14 <= q < 10^15) as characters, no terminator.
+void WriteDigits15(std::uint64_t q, char* digits);
 
 // Appends the digits of |x| without sign: fixed notation (no trailing zeros,
 // no point without decimals) when exponent lies in [minFixedExponent, 15),

@@ -6,7 +6,10 @@
 
 #include "format_fixed.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "decimal15.h"
 #include "error.h"
@@ -27,6 +30,14 @@ void AppendNumberText(std::string& out, double x) {
   AppendDecimal(out, d, -1000);
 }
 
+// 10^D: exact for D up to 22, as pow gives it, without calling pow.
+double PowerOfTen(int D) {
+  static constexpr double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  return D <= 22 ? exact[D] : std::pow(10.0, D);
+}
+
 double Sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
 double Truncated(double v) {
@@ -34,9 +45,79 @@ double Truncated(double v) {
   return std::trunc(v);
 }
 
+// The usual case written straight into out: 1 <= D <= 15, a field of at
+// most 40 characters, a value that is neither blanked nor huge.  The steps
+// are those below with the number text taken apart as it is built: its
+// sign, its whole digits and its decimals.  Returns false, having written
+// nothing, for every other case.
+bool AppendUsual(std::string& out, double value, int W, int D) {
+  if (D < 1 || D > 15 || W < 0 || W > 40 || !(value <= BlankLimit && value >= -1e15)) return false;
+  const double s = Sign(value);
+  const double P = PowerOfTen(D);
+  const double v = value + (s * RoundingBias) / P;
+
+  char whole[24];     // sign position and whole digits
+  int wholeLength;
+  char decimals[16];  // exactly D decimals
+  if (std::fabs(v) >= 1) {
+    // 3.3: n = (v P, truncated) / P + s nudge, written with 15 digits.
+    const double t = v * P;
+    if (!(std::fabs(t) < 1e18)) return false;
+    const double n = std::trunc(t) / P + s * Nudge;
+    std::uint64_t q;
+    int E;
+    if (!Significand15(n, q, E) || E < 0) return false;
+    char digits[15];
+    WriteDigits15(q, digits);
+    whole[0] = n < 0 ? '-' : ' ';
+    std::memcpy(whole + 1, digits, static_cast<std::size_t>(E + 1));
+    wholeLength = E + 2;
+    // The decimals of the text are those behind the whole digits, with
+    // zeros after them (a trailing zero dropped from the text comes back as
+    // a filling zero).
+    const int available = std::min(14 - E, D);
+    std::memcpy(decimals, digits + E + 1, static_cast<std::size_t>(available));
+    std::memset(decimals + available, '0', static_cast<std::size_t>(D - available));
+  } else {
+    // 3.4: m = v P truncated; sign position, "0." and the digits of |m|
+    // behind D - (digits of |m|) zeros.
+    const double t = std::trunc(v * P);
+    const bool negative = t < 0;  // -0 is written with a blank
+    std::uint64_t m = static_cast<std::uint64_t>(negative ? -t : t);
+    int k = 1;  // digits of m
+    for (std::uint64_t p = 10; k < 16 && m >= p; p *= 10) ++k;
+    if (k > D) return false;
+    whole[0] = negative ? '-' : ' ';
+    whole[1] = '0';
+    wholeLength = 2;
+    std::memset(decimals, '0', static_cast<std::size_t>(D - k));
+    for (char* d = decimals + D; m != 0 || d == decimals + D; m /= 10) {
+      *--d = static_cast<char>('0' + m % 10);
+    }
+  }
+
+  // 3.6: the W characters in front of the point (W blanks, then the whole
+  // text, cut on the left), the point and the D decimals.
+  char result[64];
+  int r = 0;
+  if (wholeLength >= W) {
+    std::memcpy(result, whole + wholeLength - W, static_cast<std::size_t>(W));
+  } else {
+    std::memset(result, ' ', static_cast<std::size_t>(W - wholeLength));
+    std::memcpy(result + W - wholeLength, whole, static_cast<std::size_t>(wholeLength));
+  }
+  r = W;
+  result[r++] = '.';
+  std::memcpy(result + r, decimals, static_cast<std::size_t>(D));
+  r += D;
+  out.append(result, static_cast<std::size_t>(r));
+  return true;
+}
+
 }  // namespace
 
 void AppendFormatFixed(std::string& out, double value, std::int16_t W, std::int16_t D) {
+  if (AppendUsual(out, value, W, D)) return;
   if (std::isnan(value)) Raise(ErrInvalidArgument);
   const std::int16_t length = AddInt16(AddInt16(W, D), D > 0 ? 1 : 0);
   if (W < 0 || length < 0) Raise(ErrInvalidArgument);
@@ -68,7 +149,7 @@ void AppendFormatFixed(std::string& out, double value, std::int16_t W, std::int1
   }
 
   // 3. Decimals.
-  const double P = std::pow(10.0, D);
+  const double P = PowerOfTen(D);
   const double v = value + (s * RoundingBias) / P;
   if (std::fabs(v) >= 1) {
     const double n = Truncated(v * P) / P + s * Nudge;
