@@ -15,10 +15,11 @@ namespace gkconv {
 std::string Usage() {
   return
       "Aufruf:\n"
-      "  gkconv krass2bessel [--strip K | --own-strip] [--full] [Y X H | DATEI...]\n"
-      "  gkconv wgs2gk [--strip K] [--full] [BREITE LÄNGE HÖHE | DATEI...]\n"
+      "  gkconv krass2bessel [--strip K | --own-strip] [--full] [--threads N]\n"
+      "                      [Y X H | DATEI...]\n"
+      "  gkconv wgs2gk [--strip K] [--full] [--threads N] [BREITE LÄNGE HÖHE | DATEI...]\n"
       "  gkconv gk2wgs84 [--params dx,dy,dz,dm,rotx,roty,rotz | --ini DATEI] [--full]\n"
-      "                  [Y X H | DATEI...]\n"
+      "                  [--threads N] [Y X H | DATEI...]\n"
       "  gkconv route [--ident ABC,DEF,...] [-o DATEI] ROUTENDATEI...\n"
       "\n"
       "krass2bessel  Gauß-Krüger Krassowski -> Gauß-Krüger Bessel (Ziel: Streifen 3,\n"
@@ -35,6 +36,7 @@ std::string Usage() {
       "leere Zeilen und Zeilen mit \"#\" am Anfang werden übernommen.\n"
       "Ausgabe: die Texte der Fenster, durch TAB getrennt; --full schreibt jede Zahl\n"
       "mit 17 signifikanten Stellen.\n"
+      "--threads N rechnet mit N Threads (Voreinstellung: so viele wie Prozessorkerne).\n"
       "Rückgabewert: 0 alles umgerechnet, 1 Fehler in Zeilen oder Dateien,\n"
       "2 falsche Optionen.\n";
 }
@@ -43,6 +45,7 @@ namespace {
 
 struct Options {
   Conversion conversion;
+  unsigned threads = 0;  // 0: one per processor core
   std::vector<std::string> operands;
   bool help = false;
 };
@@ -122,6 +125,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
       }
       c.strip = *k;
       stripGiven = true;
+      ++i;
+    } else if (a == "--threads") {
+      const auto n = hasValue ? ParseStrip(args[i + 1]) : std::nullopt;
+      if (!n || *n < 1 || *n > 256) {
+        err << "gkconv: --threads braucht eine ganze Zahl von 1 bis 256\n";
+        return std::nullopt;
+      }
+      o.threads = static_cast<unsigned>(*n);
       ++i;
     } else if (a == "--own-strip" && c.direction == Direction::Krass2Bessel) {
       c.ownStrip = true;
@@ -213,7 +224,7 @@ int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, s
   }
 
   StreamOptions so;
-  so.threads = std::max(1u, std::thread::hardware_concurrency());
+  so.threads = options->threads ? options->threads : std::max(1u, std::thread::hardware_concurrency());
   bool failed = false;
   const Sink toOut = [&out](std::string_view s) { out.write(s.data(), static_cast<std::streamsize>(s.size())); };
   const Sink toErr = [&err](std::string_view s) { err.write(s.data(), static_cast<std::streamsize>(s.size())); };
