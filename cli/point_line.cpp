@@ -23,7 +23,7 @@ constexpr double ExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 //
 // Reads from p as far as the shape goes and returns where it stopped, or
 // nullptr when the text there does not have the shape or has more digits
-// than the exact quotient allows; the caller checks that the field ends
+// than the exact quotient allows (or more than 19); the caller checks that the field ends
 // where the number stopped.  `decimal` is the second decimal separator
 // besides "." ('\0' for none).
 const char* PlainNumber(const char* p, const char* end, char decimal, double& value) {
@@ -31,12 +31,10 @@ const char* PlainNumber(const char* p, const char* end, char decimal, double& va
   if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
   const char* const digitsBegin = p;
   std::uint64_t m = 0;
-  int leadingZeros = 0;
   for (; p != end; ++p) {
     const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
     if (d > 9) break;
     m = m * 10 + d;
-    leadingZeros += m == 0;
   }
   int digits = static_cast<int>(p - digitsBegin), fraction = 0;
   if (p != end && (*p == '.' || (*p == decimal && decimal != '\0'))) {
@@ -45,13 +43,13 @@ const char* PlainNumber(const char* p, const char* end, char decimal, double& va
       const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
       if (d > 9) break;
       m = m * 10 + d;
-      leadingZeros += m == 0;
     }
     fraction = static_cast<int>(p - fractionBegin);
     digits += fraction;
   }
-  // m has not wrapped around when there are at most 19 significant digits.
-  if (digits == 0 || digits - leadingZeros > 19 || m > (std::uint64_t{1} << 53) || fraction > 22) {
+  // m has not wrapped around when there are at most 19 digits (longer
+  // numbers, leading zeros and all, are left to the general reading).
+  if (digits == 0 || digits > 19 || m > (std::uint64_t{1} << 53) || fraction > 22) {
     return nullptr;
   }
   const double v = fraction ? static_cast<double>(m) / ExactPow10[fraction] : static_cast<double>(m);

@@ -1,5 +1,6 @@
 #include "decimal15.h"
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -30,14 +31,21 @@ constexpr std::uint64_t Pow10[] = {1ULL,
                                    1000000000000000000ULL,
                                    10000000000000000000ULL};
 
-// a * b as a 128-bit number (hi, lo), in portable 32-bit pieces.
+// a * b as a 128-bit number (hi, lo): with the compiler's 128-bit integers
+// where there are any, otherwise in 32-bit pieces.
 void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& hi, std::uint64_t& lo) {
+#ifdef __SIZEOF_INT128__
+  const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+  hi = static_cast<std::uint64_t>(p >> 64);
+  lo = static_cast<std::uint64_t>(p);
+#else
   const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32;
   const std::uint64_t b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
   const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
   const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
   lo = (middle << 32) | (p00 & 0xFFFFFFFFu);
   hi = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
+#endif
 }
 
 // The exact value m * 2^-shift * 10^k (shift from 1 to 127) as a whole
@@ -87,9 +95,10 @@ bool Significand15(double a, std::uint64_t& q, int& exponent) {
   // otherwise a guess corrected below.
   int E;
   if (a >= 1) {
+    // floor(log10(whole)) from the bit length of the whole part
     const std::uint64_t whole = static_cast<std::uint64_t>(a);
-    E = 0;
-    while (E < 14 && whole >= Pow10[E + 1]) ++E;
+    const int t = ((64 - std::countl_zero(whole)) * 1233) >> 12;
+    E = t - (whole < Pow10[t] ? 1 : 0);
   } else {
     E = -1;
     while (E > -4 && a < 1.0 / static_cast<double>(Pow10[-E])) --E;

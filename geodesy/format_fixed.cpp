@@ -6,7 +6,6 @@
 
 #include "format_fixed.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -38,6 +37,17 @@ double PowerOfTen(int D) {
   return D <= 22 ? exact[D] : std::pow(10.0, D);
 }
 
+// (s * RoundingBias) / P for s = 1 and D from 0 to 15, the same quotients
+// formed once; s = -1 gives exactly their negatives and s = 0 gives 0.
+struct BiasTable {
+  double q[16];
+  constexpr BiasTable() : q{} {
+    double P = 1;
+    for (int D = 0; D < 16; ++D, P *= 10) q[D] = (1.0 * RoundingBias) / P;
+  }
+};
+constexpr BiasTable BiasOverP;
+
 double Sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
 double Truncated(double v) {
@@ -45,20 +55,24 @@ double Truncated(double v) {
   return std::trunc(v);
 }
 
-// The usual case written straight into out: 1 <= D <= 15, a field of at
-// most 40 characters, a value that is neither blanked nor huge.  The steps
-// are those below with the number text taken apart as it is built: its
-// sign, its whole digits and its decimals.  Returns false, having written
-// nothing, for every other case.
+// The usual case written straight into out: 1 <= D <= 15, W <= 40, a value
+// that is neither blanked nor huge.  The steps are those below, with the
+// text laid out around the place of its point in a buffer of blanks: the
+// whole digits and the sign position end in front of the point, the
+// decimals follow it, filled with zeros, and the result is the W characters
+// in front of the point, the point and D decimals.  Returns false, having
+// written nothing, for every other case.
 bool AppendUsual(std::string& out, double value, int W, int D) {
   if (D < 1 || D > 15 || W < 0 || W > 40 || !(value <= BlankLimit && value >= -1e15)) return false;
   const double s = Sign(value);
   const double P = PowerOfTen(D);
-  const double v = value + (s * RoundingBias) / P;
+  const double bias = BiasOverP.q[D];
+  const double v = value + (s > 0 ? bias : (s < 0 ? -bias : 0.0));
 
-  char whole[24];     // sign position and whole digits
-  int wholeLength;
-  char decimals[16];  // exactly D decimals
+  char buffer[96];
+  char* const point = buffer + 48;
+  std::memset(buffer, ' ', 48);
+  std::memset(point + 1, '0', 32);
   if (std::fabs(v) >= 1) {
     // 3.3: n = (v P, truncated) / P + s nudge, written with 15 digits.
     const double t = v * P;
@@ -67,50 +81,32 @@ bool AppendUsual(std::string& out, double value, int W, int D) {
     std::uint64_t q;
     int E;
     if (!Significand15(n, q, E) || E < 0) return false;
-    char digits[15];
+    // The 15 digits followed by zeros: the whole digits go in front of the
+    // point, the decimals behind it (a trailing zero that the number text
+    // drops comes back as a filling zero).
+    char digits[32];
     WriteDigits15(q, digits);
-    whole[0] = n < 0 ? '-' : ' ';
-    std::memcpy(whole + 1, digits, static_cast<std::size_t>(E + 1));
-    wholeLength = E + 2;
-    // The decimals of the text are those behind the whole digits, with
-    // zeros after them (a trailing zero dropped from the text comes back as
-    // a filling zero).
-    const int available = std::min(14 - E, D);
-    std::memcpy(decimals, digits + E + 1, static_cast<std::size_t>(available));
-    std::memset(decimals + available, '0', static_cast<std::size_t>(D - available));
+    std::memset(digits + 15, '0', 16);
+    std::memcpy(point - (E + 1), digits, 16);
+    std::memcpy(point + 1, digits + E + 1, 16);
+    point[-(E + 2)] = n < 0 ? '-' : ' ';
   } else {
     // 3.4: m = v P truncated; sign position, "0." and the digits of |m|
     // behind D - (digits of |m|) zeros.
     const double t = std::trunc(v * P);
     const bool negative = t < 0;  // -0 is written with a blank
     std::uint64_t m = static_cast<std::uint64_t>(negative ? -t : t);
-    int k = 1;  // digits of m
-    for (std::uint64_t p = 10; k < 16 && m >= p; p *= 10) ++k;
-    if (k > D) return false;
-    whole[0] = negative ? '-' : ' ';
-    whole[1] = '0';
-    wholeLength = 2;
-    std::memset(decimals, '0', static_cast<std::size_t>(D - k));
-    for (char* d = decimals + D; m != 0 || d == decimals + D; m /= 10) {
+    char* d = point + D + 1;
+    do {
+      if (d == point + 1) return false;  // more digits than decimals
       *--d = static_cast<char>('0' + m % 10);
-    }
+      m /= 10;
+    } while (m != 0);
+    point[-1] = '0';
+    point[-2] = negative ? '-' : ' ';
   }
-
-  // 3.6: the W characters in front of the point (W blanks, then the whole
-  // text, cut on the left), the point and the D decimals.
-  char result[64];
-  int r = 0;
-  if (wholeLength >= W) {
-    std::memcpy(result, whole + wholeLength - W, static_cast<std::size_t>(W));
-  } else {
-    std::memset(result, ' ', static_cast<std::size_t>(W - wholeLength));
-    std::memcpy(result + W - wholeLength, whole, static_cast<std::size_t>(wholeLength));
-  }
-  r = W;
-  result[r++] = '.';
-  std::memcpy(result + r, decimals, static_cast<std::size_t>(D));
-  r += D;
-  out.append(result, static_cast<std::size_t>(r));
+  *point = '.';
+  out.append(point - W, static_cast<std::size_t>(W + 1 + D));
   return true;
 }
 
