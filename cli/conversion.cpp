@@ -9,12 +9,10 @@
 namespace gkconv {
 namespace {
 
-// A number as the shortest text with 17 significant digits that reads back
-// to the same double.
-void AppendFull(std::string& out, double v) {
-  char buf[32];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
-  out.append(buf, res.ptr);
+// A number with 17 significant digits (trailing zeros dropped), which reads
+// back to the same double.
+char* WriteFull(char* dst, char* end, double v) {
+  return std::to_chars(dst, end, v, std::chars_format::general, 17).ptr;
 }
 
 struct Field {
@@ -22,15 +20,20 @@ struct Field {
   std::int16_t W, D;  // width and decimals of the windows' text
 };
 
+// The three texts written side by side, then appended at once.  The widths
+// of the windows' texts are at most 16 characters, a full number at most 24.
 void AppendFields(const Conversion& c, const Field (&f)[3], std::string& out) {
+  char line[3 * 32];
+  char* p = line;
   for (int i = 0; i < 3; ++i) {
-    if (i) out += '\t';
+    if (i) *p++ = '\t';
     if (c.full) {
-      AppendFull(out, f[i].value);
+      p = WriteFull(p, line + sizeof line, f[i].value);
     } else {
-      Geoid::AppendFormatFixed(out, f[i].value, f[i].W, f[i].D);
+      p = Geoid::WriteFormatFixed(p, f[i].value, f[i].W, f[i].D);
     }
   }
+  out.append(line, static_cast<std::size_t>(p - line));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <future>
+#include <memory>
 #include <vector>
 
 #include "error.h"
@@ -164,42 +165,66 @@ std::uint64_t ConvertStream(const Conversion& c, const Source& in, const Sink& o
   Chunker chunker(in);
   const Geoid::PreparedShift shift = Geoid::Prepare(c.params);
   std::uint64_t bad = 0;
-  const auto emit = [&](const Converted& r) {
-    if (!r.messages.empty()) messages(r.messages);
-    out(r.out);
-    bad += r.bad;
+
+  // A chunk and its output.  The buffers are used again for later chunks, so
+  // that after the first few chunks nothing more is allocated and the memory
+  // stays the same however long the input is.
+  struct Work {
+    Chunk chunk;
+    Converted result;
+  };
+  std::vector<std::unique_ptr<Work>> spare;
+  const auto take = [&spare] {
+    if (spare.empty()) return std::make_unique<Work>();
+    std::unique_ptr<Work> w = std::move(spare.back());
+    spare.pop_back();
+    return w;
+  };
+  const auto convert = [&c, &shift, &options](Work& w) {
+    w.result.out.clear();
+    w.result.messages.clear();
+    w.result.bad = 0;
+    ConvertChunk(c, shift, w.chunk, options.name, w.result);
+  };
+  const auto emit = [&](std::unique_ptr<Work> w) {
+    if (!w->result.messages.empty()) messages(w->result.messages);
+    out(w->result.out);
+    bad += w->result.bad;
+    spare.push_back(std::move(w));
   };
 
-  Chunk first;
-  if (!chunker.Next(first)) return 0;
+  std::unique_ptr<Work> first = take();
+  if (!chunker.Next(first->chunk)) return 0;
   if (chunker.AtEnd() || options.threads <= 1) {
     // Small input or one thread: convert here.
-    Chunk chunk = std::move(first);
-    bool more = true;
-    while (more) {
-      Converted r;
-      ConvertChunk(c, shift, chunk, options.name, r);
-      emit(r);
-      more = chunker.Next(chunk);
+    std::unique_ptr<Work> w = std::move(first);
+    for (;;) {
+      convert(*w);
+      emit(std::move(w));
+      w = take();
+      if (!chunker.Next(w->chunk)) break;
     }
     return bad;
   }
 
   // Large input: up to `threads` chunks convert at once while this thread
   // reads the next and writes the finished ones in order.
-  std::deque<std::future<Converted>> pending;
-  const auto launch = [&](Chunk chunk) {
-    pending.push_back(std::async(std::launch::async, [&c, &shift, &options, chunk = std::move(chunk)] {
-      Converted r;
-      ConvertChunk(c, shift, chunk, options.name, r);
-      return r;
+  std::deque<std::future<std::unique_ptr<Work>>> pending;
+  const auto launch = [&](std::unique_ptr<Work> w) {
+    pending.push_back(std::async(std::launch::async, [&convert, w = std::move(w)]() mutable {
+      convert(*w);
+      return std::move(w);
     }));
   };
   launch(std::move(first));
   for (;;) {
-    Chunk chunk;
-    const bool more = chunker.Next(chunk);
-    if (more) launch(std::move(chunk));
+    std::unique_ptr<Work> w = take();
+    const bool more = chunker.Next(w->chunk);
+    if (more) {
+      launch(std::move(w));
+    } else {
+      spare.push_back(std::move(w));
+    }
     while (!pending.empty() && (!more || pending.size() > options.threads)) {
       emit(pending.front().get());
       pending.pop_front();

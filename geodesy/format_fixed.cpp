@@ -60,10 +60,11 @@ double Truncated(double v) {
 // text laid out around the place of its point in a buffer of blanks: the
 // whole digits and the sign position end in front of the point, the
 // decimals follow it, filled with zeros, and the result is the W characters
-// in front of the point, the point and D decimals.  Returns false, having
-// written nothing, for every other case.
-bool AppendUsual(std::string& out, double value, int W, int D) {
-  if (D < 1 || D > 15 || W < 0 || W > 40 || !(value <= BlankLimit && value >= -1e15)) return false;
+// in front of the point, the point and D decimals.  Returns the end of the
+// text written to dst, or nullptr, having written nothing, for every other
+// case.
+char* WriteUsual(char* dst, double value, int W, int D) {
+  if (D < 1 || D > 15 || W < 0 || W > 40 || !(value <= BlankLimit && value >= -1e15)) return nullptr;
   const double s = Sign(value);
   const double P = PowerOfTen(D);
   const double bias = BiasOverP.q[D];
@@ -76,11 +77,11 @@ bool AppendUsual(std::string& out, double value, int W, int D) {
   if (std::fabs(v) >= 1) {
     // 3.3: n = (v P, truncated) / P + s nudge, written with 15 digits.
     const double t = v * P;
-    if (!(std::fabs(t) < 1e18)) return false;
+    if (!(std::fabs(t) < 1e18)) return nullptr;
     const double n = std::trunc(t) / P + s * Nudge;
     std::uint64_t q;
     int E;
-    if (!Significand15(n, q, E) || E < 0) return false;
+    if (!Significand15(n, q, E) || E < 0) return nullptr;
     // The 15 digits followed by zeros: the whole digits go in front of the
     // point, the decimals behind it (a trailing zero that the number text
     // drops comes back as a filling zero).
@@ -98,7 +99,7 @@ bool AppendUsual(std::string& out, double value, int W, int D) {
     std::uint64_t m = static_cast<std::uint64_t>(negative ? -t : t);
     char* d = point + D + 1;
     do {
-      if (d == point + 1) return false;  // more digits than decimals
+      if (d == point + 1) return nullptr;  // more digits than decimals
       *--d = static_cast<char>('0' + m % 10);
       m /= 10;
     } while (m != 0);
@@ -106,14 +107,19 @@ bool AppendUsual(std::string& out, double value, int W, int D) {
     point[-2] = negative ? '-' : ' ';
   }
   *point = '.';
-  out.append(point - W, static_cast<std::size_t>(W + 1 + D));
-  return true;
+  const std::size_t length = static_cast<std::size_t>(W + 1 + D);
+  std::memcpy(dst, point - W, length);
+  return dst + length;
 }
 
 }  // namespace
 
 void AppendFormatFixed(std::string& out, double value, std::int16_t W, std::int16_t D) {
-  if (AppendUsual(out, value, W, D)) return;
+  char usual[64];
+  if (const char* end = WriteUsual(usual, value, W, D)) {
+    out.append(usual, static_cast<std::size_t>(end - usual));
+    return;
+  }
   if (std::isnan(value)) Raise(ErrInvalidArgument);
   const std::int16_t length = AddInt16(AddInt16(W, D), D > 0 ? 1 : 0);
   if (W < 0 || length < 0) Raise(ErrInvalidArgument);
@@ -176,6 +182,13 @@ void AppendFormatFixed(std::string& out, double value, std::int16_t W, std::int1
     out.append(number, point + 1, decimals);
   }
   out.append(D - decimals, '0');
+}
+
+char* WriteFormatFixed(char* dst, double value, std::int16_t W, std::int16_t D) {
+  if (char* end = WriteUsual(dst, value, W, D)) return end;
+  const std::string text = FormatFixed(value, W, D);
+  std::memcpy(dst, text.data(), text.size());
+  return dst + text.size();
 }
 
 std::string FormatFixed(double value, std::int16_t W, std::int16_t D) {

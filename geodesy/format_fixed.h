@@ -13,4 +13,8 @@ std::string FormatFixed(double value, std::int16_t W, std::int16_t D);
 // The same, appended to out (no allocation once out has room).
 void AppendFormatFixed(std::string& out, double value, std::int16_t W, std::int16_t D);
 
+// The same written to dst, which has room for the whole text; returns the
+// end of the text.
+char* WriteFormatFixed(char* dst, double value, std::int16_t W, std::int16_t D);
+
 }  // namespace Geoid
