@@ -152,6 +152,7 @@ void AppendFormatFixed(std::string& out, double value, std::int16_t W, std::int1
 
   // 3. Decimals.
   const double P = PowerOfTen(D);
+  if (std::isinf(P)) Raise(ErrOverflow);  // D >= 309; 0 * P would be NaN
   const double v = value + (s * RoundingBias) / P;
   if (std::fabs(v) >= 1) {
     const double n = Truncated(v * P) / P + s * Nudge;

@@ -105,3 +105,19 @@ TEST(FormatFixed, NonFiniteAndOutOfRangeAreErrors) {
   // Positive infinity is above the blank limit.
   EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity(), 9, 3), std::string(13, ' '));
 }
+
+TEST(FormatFixed, TenToTheDBeyondTheRangeIsAnOverflowAlsoForZero) {
+  // From D = 309 on, 10^D is no finite double: an overflow whatever the
+  // value, zero included (its scaled value would be 0 times infinity).
+  for (const double v : {0.0, -0.0, 0.5, -3.0, 1e-300}) {
+    for (const int D : {309, 400, 32000}) {
+      try {
+        const std::string text = FormatFixed(v, 4, static_cast<std::int16_t>(D));
+        ADD_FAILURE() << v << " with D = " << D << " gave a text ending in " << text.substr(text.size() - 8);
+      } catch (const Geoid::Error& e) {
+        EXPECT_EQ(e.Number(), Geoid::ErrOverflow) << v << " with D = " << D;
+      }
+    }
+  }
+  EXPECT_EQ(FormatFixed(0.0, 4, 300), "   0." + std::string(300, '0'));
+}
