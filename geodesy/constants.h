@@ -69,8 +69,10 @@ inline constexpr ArcCoefficients BesselArc{
 
 // The module's coefficient record, written by SetEllipsoid and read by
 // GK2GeoEll.  One record per thread, so that conversions may run in parallel;
-// within a thread it behaves as the single record of the module.
-extern thread_local ArcCoefficients ArcCoef;
+// within a thread it behaves as the single record of the module.  It is
+// constant-initialized (constinit), so readers in other files reach it
+// directly, without the check for a dynamic initializer.
+extern thread_local constinit ArcCoefficients ArcCoef;
 
 // --- Datum shifts -------------------------------------------------------------
 

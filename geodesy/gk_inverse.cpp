@@ -16,7 +16,7 @@
 
 namespace Geoid {
 
-thread_local ArcCoefficients ArcCoef{};
+thread_local constinit ArcCoefficients ArcCoef{};
 
 namespace {
 
