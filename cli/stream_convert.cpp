@@ -130,10 +130,10 @@ void ConvertChunk(const Conversion& c, const Geoid::PreparedShift& shift, const 
           reason = "Zahl außerhalb des Wertebereichs (Überlauf)";
           break;
         case LineKind::Point:
-          r.out.append(line.substr(0, p.begin));
+          if (p.begin != 0) r.out.append(line.substr(0, p.begin));
           try {
             AppendConverted(c, shift, p.values, r.out);
-            r.out.append(line.substr(p.end));
+            if (p.end != line.size()) r.out.append(line.substr(p.end));
           } catch (const Geoid::Error& e) {
             reason = e.Description() + " (Fehler " + std::to_string(e.Number()) + ")";
           }
@@ -153,7 +153,11 @@ void ConvertChunk(const Conversion& c, const Geoid::PreparedShift& shift, const 
       r.messages += ": " + reason + "\n";
       ++r.bad;
     }
-    r.out += lineEnd;
+    if (lineEnd.size() == 1) {
+      r.out += '\n';
+    } else {
+      r.out += lineEnd;
+    }
     ++lineNo;
   }
 }
