@@ -220,7 +220,12 @@ int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, s
       return 1;
     }
     out << line << '\n';
-    return out.good() ? 0 : 1;
+    out.flush();  // a full device shows only when the buffer is written
+    if (!out.good()) {
+      err << "gkconv: Fehler beim Schreiben der Ausgabe\n";
+      return 1;
+    }
+    return 0;
   }
 
   StreamOptions so;

@@ -143,3 +143,37 @@ TEST(Gkconv, ParametersFromAnIniFile) {
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find("bad.ini\": Überlauf (Fehler 6)"), std::string::npos) << bad.err;
 }
+
+namespace {
+
+// Standard output on a full device: writing into the buffer succeeds, the
+// failure shows when the buffer is written out.
+class FullDeviceBuffer : public std::streambuf {
+ public:
+  FullDeviceBuffer() { setp(buffer_, buffer_ + sizeof buffer_); }
+
+ protected:
+  int overflow(int) override { return traits_type::eof(); }
+  int sync() override { return -1; }
+
+ private:
+  char buffer_[8192];
+};
+
+}  // namespace
+
+TEST(Gkconv, OutputThatCannotBeWrittenIsReportedWithStatus1) {
+  FullDeviceBuffer full;
+  std::ostream out(&full);
+  std::ostringstream err;
+  EXPECT_EQ(RunConvertCommand({"krass2bessel", "4417807.78", "5968789.62", "0"}, out, err), 1);
+  EXPECT_EQ(err.str(), "gkconv: Fehler beim Schreiben der Ausgabe\n");
+
+  FullDeviceBuffer full2;
+  std::ostream out2(&full2);
+  std::ostringstream err2;
+  TempDir dir;
+  WriteFile(dir.File("p.txt"), "4417807.78 5968789.62 0\n");
+  EXPECT_EQ(RunConvertCommand({"krass2bessel", dir.File("p.txt")}, out2, err2), 1);
+  EXPECT_EQ(err2.str(), "gkconv: Fehler beim Schreiben der Ausgabe\n");
+}
