@@ -64,7 +64,9 @@ class Chunker {
         chunk.text.append(carry_, 0, last + 1);
         carry_.erase(0, last + 1);
       }
-      if (carry_.size() > MaxLineLength) {
+      // A CR at the end may be the first half of the line end.
+      const std::size_t pending = carry_.size() - (!carry_.empty() && carry_.back() == '\r' ? 1 : 0);
+      if (pending > MaxLineLength) {
         // A line without end in sight: note it, keep an empty line in its
         // place and drop its bytes up to the next line end.
         chunk.overlong.push_back(chunk.firstLine + CountLines(chunk.text));

@@ -79,3 +79,28 @@ TEST(ConvertStream, OverlongLineIsReportedAndTheRestGoesOn) {
             "  3615233.243\t  5968895.872\t        1.791\n# Fehler in Zeile 2: Zeile länger als 1048576 Zeichen\n"
             "  3615233.243\t  5968895.872\t        1.791\n# Fehler in Zeile 4: Zeile länger als 1048576 Zeichen\n");
 }
+
+TEST(ConvertStream, LineOfTheLongestLengthIsTakenWhereverItsLineEndIsCut) {
+  // A line of exactly MaxLineLength characters ended by CR LF is not too
+  // long, also when a read ends between its CR and its LF.
+  Conversion c;
+  const std::string line = "#" + std::string(MaxLineLength - 1, 'x');
+  const std::string input = line + "\r\n4417807.78 5968789.62 0\r\n";
+  for (const std::size_t cut : {MaxLineLength - 1, MaxLineLength, MaxLineLength + 1, MaxLineLength + 2}) {
+    Outcome r;
+    std::size_t pos = 0;
+    const Source in = [&](char* buf, std::size_t n) {
+      // Reads end at `cut` once, wherever the blocks fall otherwise.
+      const std::size_t end = pos < cut ? cut : input.size();
+      const std::size_t k = std::min(n, end - pos);
+      std::copy_n(input.data() + pos, k, buf);
+      pos += k;
+      return k;
+    };
+    StreamOptions options;
+    r.bad = ConvertStream(c, in, [&](std::string_view s) { r.out += s; },
+                          [&](std::string_view s) { r.messages += s; }, options);
+    EXPECT_EQ(r.bad, 0u) << "cut at " << cut << ": " << r.messages;
+    EXPECT_TRUE(r.out == line + "\r\n  3615233.243\t  5968895.872\t        1.791\r\n") << "cut at " << cut;
+  }
+}
