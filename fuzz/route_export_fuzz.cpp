@@ -1,0 +1,181 @@
+// The whole route export on arbitrary route text files.
+//
+// The input gives up to three route files (or a missing one) and the
+// numbers of the random source (any double, NaN and infinities included).
+// Properties:
+// - the export ends normally or with Geoid::Error, never otherwise;
+// - a file with fewer than five lines is skipped with a message; every other
+//   file gives one route block whose name and waypoint count follow from the
+//   file by the documented rules (name after the first "=", waypoints from
+//   line 6 on with at least 8 TAB fields and a field 8 not only of blanks);
+// - "routen.rte" is the header block, then per route its four lines and its
+//   waypoint lines, every line ended by CR LF; routes are numbered 01, 02,
+//   ...; waypoints 001, 002, ... with the route's identifier of three
+//   letters A-Z;
+// - the GPX file is valid UTF-8 without control characters other than TAB,
+//   CR and LF, with one <rte> per route and one <rtept> per waypoint that
+//   has a position;
+// - no temporary file is left behind.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "format_fixed.h"
+#include "fuzz_support.h"
+#include "gpx_writer.h"
+#include "pcx5_writer.h"
+#include "route_export.h"
+
+namespace {
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t lf = text.find('\n', pos);
+    const bool last = lf == std::string_view::npos;
+    if (last) lf = text.size();
+    std::string_view line = text.substr(pos, lf - pos);
+    if (!last && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    pos = lf + 1;
+  }
+  return lines;
+}
+
+std::size_t CountFields(std::string_view line) { return 1 + std::count(line.begin(), line.end(), '\t'); }
+
+std::string_view Field(std::string_view line, std::size_t n) {  // n from 1
+  for (std::size_t i = 1; i < n; ++i) line.remove_prefix(line.find('\t') + 1);
+  return line.substr(0, line.find('\t'));
+}
+
+struct ExpectedRoute {
+  std::string name;
+  std::size_t waypoints = 0;
+};
+
+std::size_t Count(std::string_view text, std::string_view what) {
+  std::size_t n = 0;
+  for (std::size_t pos = text.find(what); pos != std::string_view::npos; pos = text.find(what, pos + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::Input in(data, size);
+  const std::uint8_t mode = in.Byte();
+  const std::size_t fileCount = 1 + mode % 3;
+  std::vector<double> randoms;
+  for (int i = 0; i < 12; ++i) {
+    const std::uint8_t kind = in.Byte();
+    randoms.push_back(kind < 200 ? kind / 200.0 : in.Double());
+  }
+  std::vector<std::string> contents;
+  for (std::size_t i = 0; i < fileCount; ++i) contents.push_back(i + 1 == fileCount ? in.Rest() : in.Text(8192));
+
+  const std::filesystem::path folder = fuzz::ScratchFolder();
+  for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path());
+  std::vector<std::string> paths;
+  std::vector<bool> present;
+  for (std::size_t i = 0; i < fileCount; ++i) {
+    const std::filesystem::path p = folder / ("route" + std::to_string(i) + ".txt");
+    const bool missing = (mode >> 3) % 8 == i + 1;  // now and then a file that is not there
+    if (!missing) fuzz::PutFile(p, contents[i]);
+    paths.push_back(p.string());
+    present.push_back(!missing);
+  }
+  const std::filesystem::path rte = folder / "routen.rte";
+
+  std::size_t chosen = 0, drawn = 0;
+  std::vector<std::string> messages;
+  RouteExport::ExportHooks hooks;
+  hooks.ChooseFile = [&]() { return chosen < paths.size() ? paths[chosen++] : std::string(); };
+  hooks.Random = [&]() { return randoms[drawn++ % randoms.size()]; };
+  hooks.Message = [&](const std::string& m) { messages.push_back(m); };
+
+  RouteExport::ExportSummary summary;
+  const int error =
+      fuzz::ErrorNumberOf([&] { summary = RouteExport::ExportRoutes(rte.string(), hooks); }, "export");
+  FUZZ_CHECK(error == 0, "export raised error " + std::to_string(error));
+  FUZZ_CHECK(fuzz::EntriesIn(folder) == fileCount - (std::count(present.begin(), present.end(), false)) + 2,
+             "files left behind");
+
+  // What the files give by the documented rules.
+  std::vector<ExpectedRoute> expected;
+  std::int64_t skipped = 0;
+  for (std::size_t i = 0; i < fileCount; ++i) {
+    const std::vector<std::string_view> lines = Lines(contents[i]);
+    if (!present[i] || lines.size() < 5) {
+      ++skipped;
+      continue;
+    }
+    ExpectedRoute route;
+    const std::size_t eq = lines[0].find('=');
+    route.name = std::string(eq == std::string_view::npos ? lines[0] : lines[0].substr(eq + 1));
+    for (std::size_t k = 5; k < lines.size(); ++k) {
+      if (CountFields(lines[k]) >= 8 && Field(lines[k], 8).find_first_not_of(' ') != std::string_view::npos) {
+        ++route.waypoints;
+      }
+    }
+    expected.push_back(route);
+  }
+  FUZZ_CHECK(summary.skippedFiles == skipped && summary.routes == static_cast<std::int64_t>(expected.size()),
+             "routes " + std::to_string(summary.routes) + " skipped " + std::to_string(summary.skippedFiles));
+  FUZZ_CHECK(messages.size() >= static_cast<std::size_t>(skipped), "a skipped file without a message");
+
+  // The route file, line by line.
+  const std::string text = fuzz::GetFile(rte);
+  FUZZ_CHECK(text.size() >= 2 && text.substr(text.size() - 2) == "\r\n", fuzz::Shown(text));
+  std::vector<std::string_view> lines;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t end = text.find("\r\n", pos);
+    lines.emplace_back(text.data() + pos, end - pos);
+    pos = end + 2;
+  }
+  std::string header;
+  RouteExport::Header(header);
+  FUZZ_CHECK(text.substr(0, header.size()) == header, "header");
+  std::size_t at = 9;
+  std::int64_t waypoints = 0;
+  for (std::size_t r = 0; r < expected.size(); ++r) {
+    FUZZ_CHECK(at + 4 <= lines.size(), "route block " + std::to_string(r + 1) + " missing");
+    const std::string number = Geoid::FormatFixed(static_cast<double>(r + 101), 2, 0);
+    FUZZ_CHECK(lines[at].empty() && lines[at + 2].empty(), "route block " + std::to_string(r + 1));
+    FUZZ_CHECK(lines[at + 1] == "R  " + number + "  " + RouteExport::RouteNameField(expected[r].name),
+               fuzz::Shown(lines[at + 1]) + " for name " + fuzz::Shown(expected[r].name));
+    FUZZ_CHECK(lines[at + 3].substr(0, 8) == "H  IDNT ", fuzz::Shown(lines[at + 3]));
+    at += 4;
+    std::string ident;
+    for (std::size_t w = 1; w <= expected[r].waypoints; ++w, ++at) {
+      FUZZ_CHECK(at < lines.size(), "waypoint line missing");
+      const std::string_view line = lines[at];
+      FUZZ_CHECK(line.substr(0, 3) == "W  " && line.size() >= 11, fuzz::Shown(line));
+      const std::string_view lineIdent = line.substr(3, 3);
+      FUZZ_CHECK(RouteExport::IsRouteIdent(lineIdent), fuzz::Shown(line));
+      if (w == 1) ident = lineIdent;
+      FUZZ_CHECK(lineIdent == ident, "identifier changes within a route: " + fuzz::Shown(line));
+      const std::string n = std::to_string(1000 + w);
+      FUZZ_CHECK(line.substr(6, 3) == n.substr(n.size() - 3), fuzz::Shown(line));
+      FUZZ_CHECK(line.size() >= 18 && line.substr(line.size() - 18) == " 0.00000e+00     0", fuzz::Shown(line));
+      ++waypoints;
+    }
+  }
+  FUZZ_CHECK(at == lines.size(), "extra lines in the route file");
+  FUZZ_CHECK(summary.waypoints == waypoints, "waypoints " + std::to_string(summary.waypoints));
+
+  // The GPX file.
+  const std::string gpx = fuzz::GetFile(RouteExport::GpxPathFor(rte.string()));
+  FUZZ_CHECK(RouteExport::IsValidUtf8(gpx), "GPX is not UTF-8");
+  for (const char c : gpx) {
+    const auto b = static_cast<unsigned char>(c);
+    FUZZ_CHECK(b >= 0x20 || c == '\t' || c == '\r' || c == '\n', "control character in the GPX file");
+  }
+  FUZZ_CHECK(Count(gpx, "<rte>") == expected.size() && Count(gpx, "</rte>") == expected.size(), "GPX routes");
+  FUZZ_CHECK(static_cast<std::int64_t>(Count(gpx, "<rtept ")) == summary.waypoints - summary.waypointsNotInGpx,
+             "GPX route points");
+  FUZZ_CHECK(gpx.size() >= 8 && gpx.substr(gpx.size() - 8) == "</gpx>\r\n", "GPX end");
+  return 0;
+}
