@@ -1,0 +1,169 @@
+// Inputs that no user should type or keep, and that the program must still
+// take calmly: a "GPS.ini" of binary junk, input boxes with 10,000
+// characters, NUL characters, "1e400", "nan" and "inf".
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "box_number.h"
+#include "common/temp_dir.h"
+#include "error.h"
+#include "number_text.h"
+#include "profile_file.h"
+#include "shift_settings.h"
+
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+namespace {
+
+int BoxError(const std::string& text, const std::string& separator = ".") {
+  try {
+    Dialog::BoxNumber(text, separator);
+  } catch (const Geoid::Error& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+// Junk of the given size: random bytes with pieces of a real profile file
+// mixed in, so that sections and keys are found among the junk.
+std::string Junk(std::mt19937& random, std::size_t size) {
+  static const char* const pieces[] = {"[GPS]", "[gps]\r\n", "\r\ndx=", "\ndm=", "rotz=", "=", "\r", "\n", "\r\n",
+                                       "1e999", "-1e400", "591.28", "[", "]", ";", "" /* NUL */,
+                                       "\xff\xfe", "\xef\xbb\xbf", "nan", "inf"};
+  std::string s;
+  std::uniform_int_distribution<int> byte(0, 255), pick(0, 29);
+  while (s.size() < size) {
+    const int p = pick(random);
+    if (p < 20) {
+      s += p == 15 ? std::string(1, '\0') : std::string(pieces[p]);
+    } else {
+      for (int i = 0; i < 8; ++i) s += static_cast<char>(byte(random));
+    }
+  }
+  s.resize(size);
+  return s;
+}
+
+}  // namespace
+
+TEST(JunkGpsIni, LoadingGivesFiniteParametersOrTheOverflowError) {
+  TempDir dir;
+  Dialog::SetProgramFolder(dir.Path().string());
+  std::mt19937 random(20240611);
+  int overflows = 0, loaded = 0;
+  for (int i = 0; i < 300; ++i) {
+    const std::size_t size = i < 20 ? static_cast<std::size_t>(i) : std::uniform_int_distribution<std::size_t>(0, 20000)(random);
+    const std::string junk = Junk(random, size);
+    WriteFile(dir.File("GPS.ini"), junk);
+    try {
+      Dialog::LoadShiftParams();
+      for (const auto& k : Dialog::ShiftKeys) {
+        ASSERT_TRUE(std::isfinite(Geoid::ShiftParams.*k.field)) << k.key << " in junk file " << i;
+      }
+      ++loaded;
+    } catch (const Geoid::Error& e) {
+      ASSERT_EQ(e.Number(), Geoid::ErrOverflow) << e.Description() << " in junk file " << i;
+      ++overflows;
+    }
+  }
+  Dialog::SetProgramFolder({});
+  EXPECT_GT(loaded, 0);
+  RecordProperty("overflows", overflows);
+}
+
+TEST(JunkGpsIni, FiveMegabytesOfJunkWithoutLineEnds) {
+  TempDir dir;
+  std::mt19937 random(7);
+  std::string junk;
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int i = 0; i < 5 << 20; ++i) {
+    const char c = static_cast<char>(byte(random));
+    junk += (c == '\n' || c == '\r') ? 'x' : c;
+  }
+  WriteFile(dir.File("GPS.ini"), "[GPS]\r\ndx=" + junk);
+  const Geoid::ShiftParameters p = Dialog::ReadShiftParams(dir.File("GPS.ini"));
+  EXPECT_TRUE(std::isfinite(p.dx));
+  EXPECT_EQ(p.dy, 81.35);  // the default: the key is not in the file
+  // The value read is cut to 511 characters.
+  EXPECT_EQ(Dialog::ProfileRead(dir.File("GPS.ini"), "GPS", "dx", "").size(), Dialog::ProfileValueMax);
+  // Writing a key into such a file keeps the junk.
+  Dialog::ProfileWrite(dir.File("GPS.ini"), "GPS", "dy", "1");
+  EXPECT_EQ(testing_support::ReadFile(dir.File("GPS.ini")), "[GPS]\r\ndx=" + junk + "\r\ndy=1\r\n");
+}
+
+TEST(JunkGpsIni, OverflowingValueIsError6AndLeavesTheKeysBeforeItLoaded) {
+  TempDir dir;
+  Dialog::SetProgramFolder(dir.Path().string());
+  WriteFile(dir.File("GPS.ini"), "[GPS]\r\ndx=1\r\ndy=2\r\ndz=1e400\r\n");
+  Geoid::ShiftParams = {};
+  try {
+    Dialog::LoadShiftParams();
+    ADD_FAILURE() << "no error";
+  } catch (const Geoid::Error& e) {
+    EXPECT_EQ(e.Number(), Geoid::ErrOverflow);
+    EXPECT_EQ(e.Description(), "Überlauf");
+  }
+  EXPECT_EQ(Geoid::ShiftParams.dx, 1);
+  EXPECT_EQ(Geoid::ShiftParams.dy, 2);
+  Dialog::SetProgramFolder({});
+}
+
+// The input boxes of the conversion windows.
+TEST(InputBoxes, TenThousandCharacters) {
+  EXPECT_EQ(BoxError(std::string(10000, '1')), Geoid::ErrOverflow);   // a number of 10,000 digits
+  EXPECT_EQ(BoxError(std::string(10000, 'a')), Geoid::ErrTypeMismatch);
+  EXPECT_EQ(BoxError(std::string(10000, ' ')), Geoid::ErrTypeMismatch);
+  EXPECT_EQ(BoxError(std::string(10000, '-')), Geoid::ErrTypeMismatch);
+  EXPECT_EQ(BoxError(std::string(10000, '.')), Geoid::ErrTypeMismatch);
+  EXPECT_EQ(BoxError("4417807.78" + std::string(9990, 'x')), Geoid::ErrTypeMismatch);
+  // 10,000 characters that are a coordinate: leading zeros and decimals.
+  const std::string zeros = std::string(5000, '0') + "4417807.78" + std::string(4990, '0');
+  EXPECT_EQ(Dialog::BoxNumber(zeros, "."), 4417807.78);
+  const std::string tiny = "0." + std::string(9997, '0') + "1";  // 1e-9998: below the range, 0
+  EXPECT_EQ(Dialog::BoxNumber(tiny, "."), 0.0);
+  EXPECT_EQ(BoxError("1e" + std::string(9998, '9')), Geoid::ErrOverflow);
+  EXPECT_EQ(Dialog::BoxNumber("1e-" + std::string(9997, '9'), "."), 0.0);
+}
+
+TEST(InputBoxes, NulCharacters) {
+  const std::string nul(1, '\0');
+  EXPECT_EQ(BoxError(nul), Geoid::ErrTypeMismatch);
+  EXPECT_EQ(BoxError("12" + nul), Geoid::ErrTypeMismatch);
+  EXPECT_EQ(BoxError(nul + "12"), Geoid::ErrTypeMismatch);
+  EXPECT_EQ(BoxError("1" + nul + "2"), Geoid::ErrTypeMismatch);
+  EXPECT_EQ(BoxError(std::string(10000, '\0')), Geoid::ErrTypeMismatch);
+  EXPECT_EQ(BoxError("1,5", std::string(1, '\0')), Geoid::ErrTypeMismatch);
+  EXPECT_EQ(Dialog::BoxNumber("1" + nul + "5", nul), 1.5);  // a separator of NUL is still a separator
+}
+
+TEST(InputBoxes, OverflowNanAndInfinity) {
+  EXPECT_EQ(BoxError("1e400"), Geoid::ErrOverflow);
+  EXPECT_EQ(BoxError("-1e400"), Geoid::ErrOverflow);
+  EXPECT_EQ(BoxError("1.8e308"), Geoid::ErrOverflow);
+  EXPECT_EQ(Dialog::BoxNumber("1.7976931348623157e308", "."), 1.7976931348623157e308);
+  for (const char* text : {"nan", "NaN", "-nan", "inf", "-inf", "Inf", "infinity", "1e", "e5", "0x10", "1.5.3", "--1"}) {
+    EXPECT_EQ(BoxError(text), Geoid::ErrTypeMismatch) << text;
+  }
+  EXPECT_EQ(Dialog::BoxNumber("1e-400", "."), 0.0);
+}
+
+// The parameter texts (the parameter window's boxes and "GPS.ini") read the
+// same extremes with their own rules: no number gives 0, an overflow error 6.
+TEST(ParameterTexts, Extremes) {
+  EXPECT_THROW(Dialog::LeadingNumber(std::string(10000, '1')), Geoid::Error);
+  EXPECT_EQ(Dialog::LeadingNumber(std::string(10000, 'a')), 0.0);
+  EXPECT_EQ(Dialog::LeadingNumber("nan"), 0.0);
+  EXPECT_EQ(Dialog::LeadingNumber("inf"), 0.0);
+  EXPECT_EQ(Dialog::LeadingNumber("12" + std::string(1, '\0') + "34"), 12.0);
+  try {
+    Dialog::LeadingNumber("1e400");
+    ADD_FAILURE() << "no overflow";
+  } catch (const Geoid::Error& e) {
+    EXPECT_EQ(e.Number(), Geoid::ErrOverflow);
+  }
+  EXPECT_EQ(Dialog::StripNull(std::string(10000, '\0')), "");
+}
