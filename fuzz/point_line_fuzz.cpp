@@ -201,6 +201,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(!got.empty() && got.back() == '\r', "line end of line " + std::to_string(i + 1));
       got.remove_suffix(1);
     }
+    // Empty and "#" lines pass unchanged (also one that reads like an error
+    // line); every other line becomes its converted line or an error line.
+    gkconv::PointFields p{};
+    const LineKind kind = line.size() <= gkconv::MaxLineLength ? gkconv::FindPoint(line, p) : LineKind::NoPoint;
+    if (kind == LineKind::PassThrough) {
+      FUZZ_CHECK(got == line, "line " + std::to_string(i + 1) + " " + fuzz::Shown(line) + " became " + fuzz::Shown(got));
+      continue;
+    }
     const std::string errorHead = "# Fehler in Zeile " + std::to_string(i + 1) + ": ";
     if (got.substr(0, errorHead.size()) == errorHead) {
       ++errorLines;
@@ -212,12 +220,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       continue;
     }
     FUZZ_CHECK(line.size() <= gkconv::MaxLineLength, "overlong line " + std::to_string(i + 1) + " not reported");
-    gkconv::PointFields p{};
-    const LineKind kind = gkconv::FindPoint(line, p);
-    if (kind == LineKind::PassThrough) {
-      FUZZ_CHECK(got == line, "line " + std::to_string(i + 1) + " " + fuzz::Shown(line) + " became " + fuzz::Shown(got));
-      continue;
-    }
     FUZZ_CHECK(kind == LineKind::Point, "line " + std::to_string(i + 1) + " " + fuzz::Shown(line) +
                                             " is no point but became " + fuzz::Shown(got));
     const std::string_view before = line.substr(0, p.begin), after = line.substr(p.end);

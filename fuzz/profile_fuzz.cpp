@@ -165,7 +165,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t eq = oldLine.find('=');
     FUZZ_CHECK(eq != std::string::npos, detail);
     std::string oldKey = oldLine.substr(0, eq);
-    while (!oldKey.empty() && (oldKey.front() == ' ' || oldKey.front() == '\t')) oldKey.erase(0, 1);
+    // blanks, tabs and CR around a name are not part of it
+    while (!oldKey.empty() && (oldKey.front() == ' ' || oldKey.front() == '\t' || oldKey.front() == '\r')) {
+      oldKey.erase(0, 1);
+    }
     while (!oldKey.empty() && (oldKey.back() == ' ' || oldKey.back() == '\t' || oldKey.back() == '\r')) oldKey.pop_back();
     FUZZ_CHECK(SameName(oldKey, key), detail + "\nold line " + fuzz::Shown(oldLine));
   }
