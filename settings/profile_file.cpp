@@ -149,6 +149,13 @@ void ProfileWrite(const std::string& path, const std::string& section, const std
     // Never replace a file whose content could not be read.
     Geoid::Raise(Geoid::ErrFileAccess, "Die Datei \"" + path + "\" kann nicht gelesen werden.");
   }
+  if (file.exists) {
+    // Nor one that may not be written (read-only): the new file would take
+    // its place and undo the protection.  "r+b" opens without a change.
+    std::FILE* writable = std::fopen(path.c_str(), "r+b");
+    if (!writable) RaiseWriteError(path);
+    std::fclose(writable);
+  }
   const std::string& content = file.bytes;
   const std::vector<Line> lines = SplitLines(content);
   const Place place = Find(lines, section, key);

@@ -156,6 +156,38 @@ TEST(ReadOnlyFolder, RouteFilesStayAsTheyWereAndTheFailureNamesTheFile) {
   EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"routen.gpx", "routen.rte"}));
 }
 
+TEST(ReadOnlyFile, GpsIniThatMayNotBeWrittenIsNotReplaced) {
+  // A writable folder, but "GPS.ini" itself read-only: replacing it through
+  // a new file would undo its protection, so the write fails instead.
+  TempDir dir;
+  const std::string ini = dir.File("GPS.ini");
+  WriteFile(ini, OldIni);
+  fs::permissions(dir.Path(), fs::perms::all);
+  fs::permissions(ini, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto probe = RunInChild({true, -1}, [&](const auto& say) {
+    if (std::FILE* f = std::fopen(ini.c_str(), "r+b")) {
+      std::fclose(f);
+      say("writable");
+    }
+    return 0;
+  });
+  if (probe.report == "writable") GTEST_SKIP() << "a read-only file stays writable for this user";
+
+  const auto r = RunInChild({true, -1}, [&](const auto& say) {
+    try {
+      Dialog::ProfileWrite(ini, "GPS", "dx", "586");
+    } catch (const Geoid::Error& e) {
+      say(std::to_string(e.Number()) + " " + e.Description());
+      return 0;
+    }
+    return 1;
+  });
+  EXPECT_EQ(r.status, 0) << r.report;
+  EXPECT_EQ(r.report, "75 Die Datei \"" + ini + "\" konnte nicht geschrieben werden (keine Berechtigung).");
+  EXPECT_EQ(ReadFile(ini), OldIni);
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"GPS.ini"});
+}
+
 // --- A write that fails part-way -------------------------------------------
 
 TEST(PartialWrite, GpsIniBeyondTheFileSizeLimitStaysWhole) {
