@@ -284,7 +284,11 @@ TEST(KilledWhileWriting, GpsIniIsAlwaysAWholeFile) {
 
   WriteFile(ini, start);
   int changed = 0;
-  for (int round = 0; round < 24; ++round) {
+  // Kills from half a millisecond to some 60 ms after the start; on a slow
+  // device the delays then grow until at least one write got through.
+  long delay = 500;  // microseconds
+  for (int round = 0; round < 24 || (changed == 0 && delay < 8000000); ++round) {
+    delay = round < 24 ? 500 + 2700 * round : delay * 2;
     {
       reliability::Killable writer([&] {
         Dialog::SetProgramFolder(dir.Path().string());
@@ -295,7 +299,7 @@ TEST(KilledWhileWriting, GpsIniIsAlwaysAWholeFile) {
         }
       });
       ASSERT_TRUE(writer.Started());
-      std::this_thread::sleep_for(std::chrono::microseconds(500 + 2700 * round));
+      std::this_thread::sleep_for(std::chrono::microseconds(delay));
       EXPECT_TRUE(writer.Kill());
     }
     const std::string now = ReadFile(ini);
