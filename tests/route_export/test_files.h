@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "common/temp_dir.h"
 
 namespace route_test {
 
@@ -42,14 +42,8 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFile(const std::string& path, const std::string& content) {
-  std::ofstream(path, std::ios::binary) << content;
-}
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 // Lines joined with CR LF after each.
 inline std::string CrLf(const std::vector<std::string>& lines) {
