@@ -12,6 +12,7 @@
 #include "box_value.h"
 #include "controls.h"
 #include "dialog.h"
+#include "f2garmin.h"
 #include "feinstell.h"
 #include "fixed_text.h"
 #include "geoid.h"
@@ -22,10 +23,6 @@
 #include "show_err.h"
 #include "twips.h"
 
-#if __has_include("f2garmin.h")
-#include "f2garmin.h"
-#define GKW_HAVE_F2GARMIN 1
-#endif
 
 namespace {
 
@@ -113,11 +110,9 @@ void Krass2GK::CreateMenu() {
   open = windows->addAction(QStringLiteral("WGS84 → GK (GPS2GK)"), this,
                             [this] { OpenWindow<GPS2GK>(gps2gk); });
   open->setObjectName(QStringLiteral("actionGPS2GK"));
-#ifdef GKW_HAVE_F2GARMIN
   open = windows->addAction(QStringLiteral("Routen → Garmin (ToGarmin)"), this,
                             [this] { OpenWindow<F2Garmin>(f2garmin); });
   open->setObjectName(QStringLiteral("actionF2Garmin"));
-#endif
   windows->addSeparator();
   QAction* quit = windows->addAction(QStringLiteral("&Beenden"), this, &QWidget::close);
   quit->setObjectName(QStringLiteral("actionBeenden"));

@@ -62,15 +62,11 @@ TEST_F(ProgramTest, MenuOpensTheOtherWindowsAsTopLevelWindows) {
   EXPECT_TRUE(start.isVisible());
 }
 
-TEST_F(ProgramTest, MenuOffersTheRouteExportWhenTheProgramHasIt) {
+TEST_F(ProgramTest, MenuOffersTheRouteExport) {
   Krass2GK start;
   auto* open = start.findChild<QAction*>(QStringLiteral("actionF2Garmin"));
-#if __has_include("f2garmin.h")
   ASSERT_NE(open, nullptr);
   EXPECT_EQ(open->text(), QStringLiteral("Routen → Garmin (ToGarmin)"));
-#else
-  EXPECT_EQ(open, nullptr);
-#endif
 }
 
 TEST_F(ProgramTest, WindowOpenedFromTheMenuConvertsAsOnItsOwn) {
