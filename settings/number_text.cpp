@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "char_class.h"
 #include "decimal15.h"
 #include "decimal_value.h"
 #include "error.h"
@@ -10,7 +11,6 @@ namespace Dialog {
 namespace {
 
 bool IsIgnored(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads the characters of the number, skipping the ignored ones.
 class Reader {
