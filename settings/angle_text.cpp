@@ -104,6 +104,7 @@ bool SubPartValue(const Part& part, double& value) {
 AngleReading Failed(int error) {
   AngleReading r;
   r.error = error;
+  r.ruleBroken = error == ErrTypeMismatch;
   return r;
 }
 
@@ -154,7 +155,10 @@ AngleReading ReadAngle(std::string_view t, std::string_view separator, AngleAxis
   }
 
   Part d;
-  if (!ReadPart(t, p, separator, d)) return Failed(ErrTypeMismatch);
+  if (!ReadPart(t, p, separator, d)) {
+    r.error = ErrTypeMismatch;  // no angle at all
+    return r;
+  }
   const std::size_t numberBegin = p;
   p = d.end;
   double degrees = 0.0, minutes = 0.0, seconds = 0.0;

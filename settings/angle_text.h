@@ -42,6 +42,9 @@ enum class AngleForm {
 
 struct AngleReading {
   int error = 0;          // 0, Geoid::ErrTypeMismatch (13) or Geoid::ErrOverflow (6)
+  // Error 13 for a text that begins as an angle (a number behind an
+  // optional sign or letter) but breaks a rule; false for any other text.
+  bool ruleBroken = false;
   std::size_t end = 0;    // length of the angle's text from the start
   double degrees = 0.0;   // south and west negative
   AngleForm form = AngleForm::Decimal;

@@ -1,0 +1,226 @@
+#include "input_dialect.h"
+
+#include <vector>
+
+#include "char_class.h"
+
+namespace gkconv {
+namespace {
+
+using Dialog::IsBlank;
+using Dialog::IsDigit;
+
+// The separators in the order in which they are tried.
+constexpr Separator Candidates[] = {Separator::Semicolon, Separator::Tab, Separator::Comma, Separator::Blanks};
+
+// The highest column number -c takes.
+constexpr int MaxColumn = 100000;
+
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// The texts of the fields of a line.
+std::vector<std::string> FieldTexts(std::string_view line, Separator s) {
+  std::vector<std::string> texts;
+  FieldCursor cursor(line, s);
+  Field f;
+  while (cursor.Next(f)) {
+    if (f.quoting == Quoting::Escaped) {
+      texts.push_back(Unquote(line, f));
+    } else {
+      texts.emplace_back(line.substr(f.textBegin, f.textEnd - f.textBegin));
+    }
+  }
+  return texts;
+}
+
+// Whether a first line's reading shows that its fields are split right.
+bool Fits(LineKind k, bool columnsChosen) {
+  switch (k) {
+    case LineKind::Point:
+    case LineKind::Overflow:
+    case LineKind::WrongHemisphere:
+      return true;
+    case LineKind::Ambiguous:
+    case LineKind::NotAValue:
+      return !columnsChosen;  // three values in a row
+    default:
+      return false;
+  }
+}
+
+// The decimal mark of the values of the settling line, for writing back.
+char DecimalMarkOf(std::string_view line, Separator s, const PointFields& p) {
+  if (s != Separator::Semicolon) return '.';
+  bool point = false;
+  for (const ValueField& w : p.where) {
+    const std::string_view text = line.substr(w.begin, w.end - w.begin);
+    if (text.find(',') != std::string_view::npos) return ',';
+    point = point || text.find('.') != std::string_view::npos;
+  }
+  return point ? '.' : ',';
+}
+
+std::string AmbiguityMessage(const PointFields& p, bool angles) {
+  const char* const values = angles ? "Breite, Länge und Höhe" : "Rechtswert, Hochwert und Höhe";
+  const char* const example = angles ? "Punktnummer, Breite, Länge, Höhe" : "Punktnummer, Rechtswert, Hochwert, Höhe";
+  std::string columns = "2,3,4";
+  if (p.suggestion[0] > 0) {
+    columns = std::to_string(p.suggestion[0]) + "," + std::to_string(p.suggestion[1]) + "," +
+              std::to_string(p.suggestion[2]);
+  }
+  return std::string("nicht eindeutig, welche Zahlen der Punkt sind (mehr als drei hintereinander oder "
+                     "Winkel in gemischter Form); die Spalten von ") +
+         values + " mit -c angeben, z. B. -c " + columns + " bei " + example +
+         "; es wurde nichts umgerechnet";
+}
+
+}  // namespace
+
+std::optional<ColumnChoice> ParseColumns(std::string_view text) {
+  ColumnChoice c;
+  c.given = true;
+  std::size_t pos = 0;
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t comma = text.find(',', pos);
+    if ((i < 2) != (comma != std::string_view::npos)) return std::nullopt;
+    const std::string_view item =
+        Trimmed(text.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
+    if (item.empty()) return std::nullopt;
+    bool digits = true;
+    for (const char ch : item) digits = digits && IsDigit(ch);
+    if (digits) {
+      if (item.size() > 6) return std::nullopt;
+      const int n = std::stoi(std::string(item));
+      if (n < 1 || n > MaxColumn) return std::nullopt;
+      c.numbers[i] = n;
+    } else {
+      c.names[i] = std::string(item);
+    }
+    pos = comma + 1;
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < i; ++j) {
+      const bool same = c.numbers[i] ? c.numbers[i] == c.numbers[j]
+                                     : !c.numbers[j] && FoldedName(c.names[i]) == FoldedName(c.names[j]);
+      if (same) return std::nullopt;
+    }
+  }
+  return c;
+}
+
+std::string FoldedName(std::string_view name) {
+  name = Trimmed(name);
+  std::string out(name);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    if (c >= 'A' && c <= 'Z') {
+      out[i] = static_cast<char>(c + ('a' - 'A'));
+    } else if (c == 0xC3 && i + 1 < out.size()) {
+      // À to Þ (U+00C0 to U+00DE, but not ×) to à to þ
+      const auto d = static_cast<unsigned char>(out[i + 1]);
+      if (d >= 0x80 && d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 0x20);
+      ++i;
+    }
+  }
+  return out;
+}
+
+bool IsHeader(std::string_view line, bool angles) {
+  for (const Separator s : Candidates) {
+    for (const std::string& text : FieldTexts(line, s)) {
+      if (HoldsValue(text, s, angles)) return false;
+    }
+  }
+  return true;
+}
+
+bool InputDialect::ResolveNames(Separator s, PointDialect& d) const {
+  std::vector<std::string> names;
+  if (header_) {
+    for (const std::string& text : FieldTexts(*header_, s)) names.push_back(FoldedName(text));
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (columns_.numbers[i]) {
+      d.column[i] = columns_.numbers[i] - 1;
+      continue;
+    }
+    const std::string wanted = FoldedName(columns_.names[i]);
+    int found = -1;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      if (names[k] != wanted) continue;
+      if (found >= 0) return false;  // twice: which one?
+      found = static_cast<int>(k);
+    }
+    if (found < 0) return false;
+    d.column[i] = found;
+  }
+  return true;
+}
+
+InputDialect::Outcome InputDialect::Settle(std::string_view line, LineKind& kind, PointFields& point) {
+  kind = LineKind::PassThrough;
+  if (IsPassThrough(line)) return Outcome::PassThrough;
+  if (!firstLineSeen_) {
+    firstLineSeen_ = true;
+    if (IsHeader(line, angles_)) {
+      header_ = std::string(line);
+      return Outcome::PassThrough;
+    }
+  }
+  if (columns_.given && columns_.HasNames() && !header_) {
+    stop_ = "-c nennt Spalten beim Namen, aber die Eingabe hat keine Kopfzeile (eine erste Zeile ohne Zahlen); "
+            "es wurde nichts umgerechnet";
+    return Outcome::Stop;
+  }
+
+  bool namesFound = false, reasonFound = false;
+  kind = LineKind::NoPoint;
+  for (const Separator s : Candidates) {
+    if (s != Separator::Blanks && line.find(static_cast<char>(s)) == std::string_view::npos) continue;
+    PointDialect d;
+    d.separator = s;
+    d.angles = angles_;
+    d.columnsChosen = columns_.given;
+    if (columns_.given && !ResolveNames(s, d)) continue;
+    namesFound = true;
+    PointFields p{};
+    const LineKind k = ReadPoint(line, d, p);
+    if (Fits(k, columns_.given)) {
+      decided_ = true;
+      d.decimalMark = DecimalMarkOf(line, s, p);
+      dialect_ = d;
+      if (k == LineKind::Ambiguous) {
+        stop_ = AmbiguityMessage(p, angles_);
+        return Outcome::Stop;
+      }
+      kind = k;
+      point = p;
+      return Outcome::Decided;
+    }
+    if (!reasonFound && k != LineKind::NoPoint) {
+      // The reason a bad line is given: that of the first separator under
+      // which the line shows more than "no three values".
+      kind = k;
+      point = p;
+      reasonFound = true;
+    }
+  }
+  if (!namesFound) {
+    std::string wanted;
+    for (int i = 0; i < 3; ++i) {
+      if (columns_.numbers[i]) continue;
+      if (!wanted.empty()) wanted += ", ";
+      wanted += "\"" + columns_.names[i] + "\"";
+    }
+    stop_ = "-c: die Spalten " + wanted + " stehen nicht je genau einmal in der Kopfzeile \"" + *header_ +
+            "\"; es wurde nichts umgerechnet";
+    return Outcome::Stop;
+  }
+  return Outcome::Undecided;
+}
+
+}  // namespace gkconv

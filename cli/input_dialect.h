@@ -1,0 +1,81 @@
+// The rules of one input, settled once by its first lines.
+//
+// - A UTF-8 byte-order mark at the start is the stream's business
+//   (stream_convert.cpp): it is written back and not part of a field.
+// - The first line that is neither empty nor a "#" comment and holds no
+//   value (no field that is a number, or an angle where angles are read,
+//   whichever separator splits it) is the header: it passes through, and
+//   -c may name its columns.
+// - The first line that holds the point settles the separator: the first
+//   of ";", TAB, "," and blanks under which the line holds three values in
+//   a row (with -c: values in the chosen columns).  A ";" or "," in the
+//   text behind the point therefore does not count.  The decimal mark
+//   written back into a ";"-separated input is the one of that line's
+//   values (a comma when they have none).
+// - When that line is ambiguous (more than three values in a row), or the
+//   named columns are not in the header, the input is not converted at
+//   all: a message names the option that resolves it.
+// Lines in front of the settling line that hold no point are bad lines.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "point_reader.h"
+
+namespace gkconv {
+
+// -c A,B,C: the fields of the three values, by 1-based number or by the
+// name in the header (compared without regard to case).
+struct ColumnChoice {
+  bool given = false;
+  int numbers[3] = {0, 0, 0};  // 1-based; 0 where a name is given
+  std::string names[3];
+
+  bool HasNames() const { return numbers[0] == 0 || numbers[1] == 0 || numbers[2] == 0; }
+};
+
+// The text of -c; nullopt unless it is three numbers from 1 or names,
+// separated by ",", each field once.
+std::optional<ColumnChoice> ParseColumns(std::string_view text);
+
+// The lines of a header: true when the line holds no value.
+bool IsHeader(std::string_view line, bool angles);
+
+// A name compared without regard to case (ASCII and the Latin letters of
+// UTF-8 such as Ä Ö Ü), without blanks around it.
+std::string FoldedName(std::string_view name);
+
+class InputDialect {
+ public:
+  InputDialect(const ColumnChoice& columns, bool angles) : columns_(columns), angles_(angles) {}
+
+  enum class Outcome {
+    PassThrough,  // empty, a comment, or the header
+    Undecided,    // no point under any separator: a bad line (kind)
+    Decided,      // the line settled the rules and was read with them (kind, point)
+    Stop,         // the input cannot be read unambiguously: StopMessage()
+  };
+
+  // Takes the next line while the rules are not settled.
+  Outcome Settle(std::string_view line, LineKind& kind, PointFields& point);
+
+  bool Decided() const { return decided_; }
+  const PointDialect& Dialect() const { return dialect_; }
+  // The German message for Stop, without the program's name and line number.
+  const std::string& StopMessage() const { return stop_; }
+
+ private:
+  bool ResolveNames(Separator s, PointDialect& d) const;
+
+  ColumnChoice columns_;
+  bool angles_;
+  bool firstLineSeen_ = false;
+  std::optional<std::string> header_;
+  bool decided_ = false;
+  PointDialect dialect_;
+  std::string stop_;
+};
+
+}  // namespace gkconv

@@ -1,0 +1,365 @@
+#include "point_reader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "angle_text.h"
+#include "box_number.h"
+#include "char_class.h"
+#include "error.h"
+
+namespace gkconv {
+namespace {
+
+using Dialog::IsBlank;
+using Dialog::IsDigit;
+
+// Exact powers of ten as doubles (10^22 is the largest one that is exact).
+constexpr double ExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common shape of a coordinate, [sign] digits [point digits], read
+// without building a text: when the digits form a whole number m of at most
+// 2^53 and there are at most 22 of them behind the point, m and 10^k are
+// exact doubles and their quotient is the correctly rounded value of the
+// decimal, the same double that Dialog::TryBoxNumber returns.
+//
+// Reads from p as far as the shape goes and returns where it stopped, or
+// nullptr when the text there does not have the shape or has more digits
+// than the exact quotient allows (or more than 19); the caller checks that
+// the field ends where the number stopped.  `decimal` is the second decimal
+// separator besides "." ('\0' for none).
+const char* PlainNumber(const char* p, const char* end, char decimal, double& value) {
+  bool negative = false;
+  if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  const char* const digitsBegin = p;
+  std::uint64_t m = 0;
+  for (; p != end && IsDigit(*p); ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
+  int digits = static_cast<int>(p - digitsBegin), fraction = 0;
+  if (p != end && (*p == '.' || (*p == decimal && decimal != '\0'))) {
+    const char* const fractionBegin = ++p;
+    for (; p != end && IsDigit(*p); ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
+    fraction = static_cast<int>(p - fractionBegin);
+    digits += fraction;
+  }
+  // m has not wrapped around when there are at most 19 digits (longer
+  // numbers, leading zeros and all, are left to the general reading).
+  if (digits == 0 || digits > 19 || m > (std::uint64_t{1} << 53) || fraction > 22) return nullptr;
+  const double v = fraction ? static_cast<double>(m) / ExactPow10[fraction] : static_cast<double>(m);
+  value = negative ? -v : v;
+  return p;
+}
+
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool IsLatitudeLetter(char c) { return c == 'N' || c == 'S'; }
+bool IsHemisphereLetter(char c) { return IsLatitudeLetter(c) || c == 'E' || c == 'O' || c == 'W'; }
+
+enum class TokenKind {
+  Value,     // a number, or an angle where angles are read
+  Overflow,  // a number beyond the range of a double
+  Broken,    // an angle that breaks a rule
+  Text,      // anything else
+};
+
+// A value or a piece of text in a line.
+struct Token {
+  TokenKind kind = TokenKind::Text;
+  std::size_t begin = 0, end = 0;  // in the line, quotes included
+  int field = 0;                   // 0-based number of its first field
+  bool quoted = false;
+  bool plain = true;               // a number as the input boxes read it (no angle form)
+  Dialog::AngleForm form = Dialog::AngleForm::Decimal;
+  char hemisphere = '\0';
+  double value = 0.0;
+};
+
+// Reads the whole text of one field (blanks around it allowed).
+void ReadFieldText(std::string_view text, std::string_view decimal, bool angles, Token& t) {
+  text = Trimmed(text);
+  const char* const end = text.data() + text.size();
+  if (decimal.size() <= 1 && PlainNumber(text.data(), end, decimal.empty() ? '\0' : decimal[0], t.value) == end) {
+    t.kind = TokenKind::Value;
+    return;
+  }
+  if (!angles) {
+    const int error = Dialog::TryBoxNumber(text, decimal, t.value);
+    t.kind = error == 0 ? TokenKind::Value : error == Geoid::ErrOverflow ? TokenKind::Overflow : TokenKind::Text;
+    return;
+  }
+  const Dialog::AngleReading a = Dialog::ReadAngle(text, decimal, Dialog::AngleAxis::Either, true);
+  if (a.error == Geoid::ErrOverflow) {
+    t.kind = TokenKind::Overflow;
+  } else if (a.error != 0) {
+    t.kind = a.ruleBroken ? TokenKind::Broken : TokenKind::Text;
+  } else if (a.end != text.size()) {
+    t.kind = TokenKind::Text;
+  } else {
+    t.kind = TokenKind::Value;
+    t.value = a.degrees;
+    t.form = a.form;
+    t.hemisphere = a.hemisphere;
+    double number;
+    t.plain = Dialog::TryBoxNumber(text, decimal, number) == 0;
+  }
+}
+
+// The tokens of a line one by one.
+class Tokens {
+ public:
+  Tokens(std::string_view line, const PointDialect& d)
+      : line_(line),
+        d_(d),
+        cursor_(line, d.separator),
+        decimal_(DecimalSeparatorOf(d.separator)),
+        blanks_(d.separator == Separator::Blanks) {}
+
+  // The next token; false at the end of the line.  With blanks as
+  // separator an angle may take in several fields.
+  bool Next(Token& t) {
+    t = Token();
+    t.field = field_;
+    if (blanks_) {
+      std::size_t p = cursor_.Position();
+      while (p < line_.size() && IsBlank(line_[p])) ++p;
+      if (p >= line_.size()) return false;
+      if (line_[p] != '"') return NextInBlankLine(p, t);
+    }
+    Field f;
+    if (!cursor_.Next(f)) return false;
+    ++field_;
+    t.begin = f.begin;
+    t.end = f.end;
+    t.quoted = f.quoting != Quoting::None;
+    if (f.quoting == Quoting::Broken) return true;  // text
+    if (f.quoting == Quoting::Escaped) {
+      ReadFieldText(Unquote(line_, f), decimal_, d_.angles, t);
+    } else {
+      ReadFieldText(line_.substr(f.textBegin, f.textEnd - f.textBegin), decimal_, d_.angles, t);
+    }
+    return true;
+  }
+
+  // The field number of the next token.
+  int FieldNumber() const { return field_; }
+
+ private:
+  // An unquoted token at p in a blank-separated line.
+  bool NextInBlankLine(std::size_t p, Token& t) {
+    t.begin = p;
+    const char* const lineEnd = line_.data() + line_.size();
+    // The common case first: a plain number, read on the way.
+    const char* const stop = PlainNumber(line_.data() + p, lineEnd, ',', t.value);
+    if (stop && (stop == lineEnd || IsBlank(*stop))) {
+      t.kind = TokenKind::Value;
+      t.end = static_cast<std::size_t>(stop - line_.data());
+      cursor_.MoveTo(t.end);
+      ++field_;
+      return true;
+    }
+    std::size_t fieldEnd = p;
+    while (fieldEnd < line_.size() && !IsBlank(line_[fieldEnd])) ++fieldEnd;
+    t.end = fieldEnd;
+    if (d_.angles) {
+      const Dialog::AngleReading a = Dialog::ReadAngle(line_.substr(p), ",", Dialog::AngleAxis::Either, false);
+      const std::size_t end = p + a.end;
+      if (a.error == 0 && (end == line_.size() || IsBlank(line_[end])) && !a.letterAndWholeDegrees) {
+        t.kind = TokenKind::Value;
+        t.end = end;
+        t.value = a.degrees;
+        t.form = a.form;
+        t.hemisphere = a.hemisphere;
+        double number;
+        t.plain = end == fieldEnd && Dialog::TryBoxNumber(line_.substr(p, end - p), ",", number) == 0;
+        // The fields it took in.
+        for (std::size_t i = fieldEnd; i + 1 < end; ++i) {
+          if (IsBlank(line_[i]) && !IsBlank(line_[i + 1])) ++field_;
+        }
+      } else if (a.error == Geoid::ErrOverflow) {
+        t.kind = TokenKind::Overflow;
+      } else if (a.ruleBroken) {
+        t.kind = TokenKind::Broken;
+      }
+    } else {
+      const int error = Dialog::TryBoxNumber(line_.substr(p, fieldEnd - p), ",", t.value);
+      t.kind = error == 0 ? TokenKind::Value : error == Geoid::ErrOverflow ? TokenKind::Overflow : TokenKind::Text;
+    }
+    cursor_.MoveTo(t.end);
+    ++field_;
+    return true;
+  }
+
+  std::string_view line_;
+  const PointDialect& d_;
+  FieldCursor cursor_;
+  std::string_view decimal_;
+  bool blanks_;
+  int field_ = 0;
+};
+
+// The three values of a point found: checks of the angles and the height.
+LineKind Settle(const Token (&v)[3], const PointDialect& d, PointFields& point) {
+  for (int i = 0; i < 3; ++i) {
+    point.values[i] = v[i].value;
+    point.where[i] = {v[i].begin, v[i].end, v[i].quoted, v[i].field};
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (v[i].kind == TokenKind::Overflow) return LineKind::Overflow;
+  }
+  if (!d.angles) return LineKind::Point;
+  if (!v[2].plain) {
+    point.badColumn = v[2].field + 1;
+    return LineKind::NotAValue;  // a height is a number
+  }
+  const bool latitudeLetter = v[0].hemisphere == '\0' || IsLatitudeLetter(v[0].hemisphere);
+  const bool longitudeLetter = v[1].hemisphere == '\0' || !IsLatitudeLetter(v[1].hemisphere);
+  if (!latitudeLetter || !longitudeLetter) return LineKind::WrongHemisphere;
+  return LineKind::Point;
+}
+
+// Without chosen columns: the first run of values.
+LineKind ReadRun(std::string_view line, const PointDialect& d, PointFields& point) {
+  Tokens tokens(line, d);
+  Token run[4], t, before;  // `before`: the text in front of the run
+  int count = 0;
+  while (tokens.Next(t)) {
+    if (t.kind == TokenKind::Broken) return LineKind::BrokenAngle;
+    if (t.kind == TokenKind::Text) {
+      if (count >= 3) break;
+      count = 0;
+      before = t;
+      continue;
+    }
+    run[count++] = t;
+    if (count == 4) break;
+  }
+  if (count < 3) return LineKind::NoPoint;
+  if (count == 4) {
+    for (int i = 0; i < 3; ++i) point.suggestion[i] = run[i + 1].field + 1;
+    return LineKind::Ambiguous;
+  }
+  point.sideBySide = true;
+  if (d.angles) {
+    // A lone hemisphere letter in front: a name, or the latitude's letter?
+    if (before.end > before.begin && before.end - before.begin == (before.quoted ? 3u : 1u) &&
+        IsHemisphereLetter(line[before.quoted ? before.begin + 1 : before.begin])) {
+      return LineKind::Ambiguous;
+    }
+    // "N12 53.5 10.2 100": a point name N12, or 12°53.5' north?
+    if (d.separator == Separator::Blanks &&
+        (run[0].form == Dialog::AngleForm::Receiver) != (run[1].form == Dialog::AngleForm::Receiver)) {
+      return LineKind::Ambiguous;
+    }
+  }
+  const Token values[3] = {run[0], run[1], run[2]};
+  return Settle(values, d, point);
+}
+
+// With chosen columns.
+LineKind ReadColumns(std::string_view line, const PointDialect& d, PointFields& point) {
+  FieldCursor cursor(line, d.separator);
+  Field fields[3];
+  bool found[3] = {false, false, false};
+  const int last = std::max({d.column[0], d.column[1], d.column[2]});
+  Field f;
+  for (int n = 0; n <= last && cursor.Next(f); ++n) {
+    for (int i = 0; i < 3; ++i) {
+      if (d.column[i] == n) {
+        fields[i] = f;
+        found[i] = true;
+      }
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (!found[i]) {
+      point.badColumn = d.column[i] + 1;
+      return LineKind::MissingColumn;
+    }
+  }
+
+  const std::string_view decimal = DecimalSeparatorOf(d.separator);
+  Token v[3];
+  for (int i = 0; i < 3; ++i) {
+    const Field& g = fields[i];
+    Token& t = v[i];
+    t.field = d.column[i];
+    t.begin = g.begin;
+    t.end = g.end;
+    t.quoted = g.quoting != Quoting::None;
+    const bool angle = d.angles && i < 2;
+    if (g.quoting == Quoting::Broken) {
+      t.kind = TokenKind::Text;
+    } else if (d.separator == Separator::Blanks && !t.quoted && angle) {
+      // The angle may take in the fields behind it (N53 50.29794), but not
+      // another chosen one.
+      const Dialog::AngleReading a = Dialog::ReadAngle(line.substr(g.begin), ",", Dialog::AngleAxis::Either, false);
+      const std::size_t end = g.begin + a.end;
+      if (a.error == 0 && (end == line.size() || IsBlank(line[end]))) {
+        for (int j = 0; j < 3; ++j) {
+          if (j != i && fields[j].begin > g.begin && fields[j].begin < end) {
+            point.badColumn = d.column[i] + 1;
+            return LineKind::SpansColumn;
+          }
+        }
+        t.kind = TokenKind::Value;
+        t.end = end;
+        t.value = a.degrees;
+        t.form = a.form;
+        t.hemisphere = a.hemisphere;
+      } else {
+        t.kind = a.error == Geoid::ErrOverflow ? TokenKind::Overflow
+                 : a.ruleBroken                ? TokenKind::Broken
+                                               : TokenKind::Text;
+      }
+    } else if (g.quoting == Quoting::Escaped) {
+      ReadFieldText(Unquote(line, g), decimal, angle, t);
+    } else {
+      ReadFieldText(line.substr(g.textBegin, g.textEnd - g.textBegin), decimal, angle, t);
+    }
+    if (t.kind == TokenKind::Broken) {
+      point.badColumn = d.column[i] + 1;
+      return LineKind::BrokenAngle;
+    }
+    if (t.kind == TokenKind::Text) {
+      point.badColumn = d.column[i] + 1;
+      return LineKind::NotAValue;
+    }
+  }
+  // Side by side: in order, with nothing but blanks between them.
+  point.sideBySide = true;
+  for (int i = 0; i < 2; ++i) {
+    const Token& a = v[i];
+    const Token& b = v[i + 1];
+    if (b.begin < a.end || Trimmed(line.substr(a.end, b.begin - a.end)).size() != 0) point.sideBySide = false;
+  }
+  return Settle(v, d, point);
+}
+
+}  // namespace
+
+std::string_view DecimalSeparatorOf(Separator s) { return s == Separator::Comma ? "" : ","; }
+
+bool HoldsValue(std::string_view text, Separator s, bool angles) {
+  Token t;
+  ReadFieldText(text, DecimalSeparatorOf(s), angles, t);
+  return t.kind == TokenKind::Value || t.kind == TokenKind::Overflow;
+}
+
+bool IsPassThrough(std::string_view line) {
+  std::size_t first = 0;
+  while (first < line.size() && IsBlank(line[first])) ++first;
+  return first == line.size() || line[first] == '#';
+}
+
+LineKind ReadPoint(std::string_view line, const PointDialect& d, PointFields& point) {
+  if (IsPassThrough(line)) return LineKind::PassThrough;
+  return d.columnsChosen ? ReadColumns(line, d, point) : ReadRun(line, d, point);
+}
+
+}  // namespace gkconv
