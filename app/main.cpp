@@ -9,11 +9,13 @@
 #include "krass2gk.h"
 #include "load_error.h"
 #include "pictures.h"
+#include "platform_files.h"
 #include "platform_ui.h"
+#include "shift_settings.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(Ui::AppTitle());
+  QApplication::setApplicationName(Windows::AppTitle());
   // The program speaks German whatever the system's language: Qt's own texts
   // (the file dialog's caption and buttons) too, where the translation exists.
   QTranslator qtGerman;
@@ -21,16 +23,19 @@ int main(int argc, char** argv) {
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&qtGerman);
   }
-  Ui::Pictures::Load();
-  QApplication::setWindowIcon(QIcon(Ui::Pictures::AppIcon));
+  Windows::Pictures::Load();
+  QApplication::setWindowIcon(QIcon(Windows::Pictures::AppIcon));
 
+  // The datum-shift parameters and the profile file of this run, shared by
+  // every window.
+  Dialog::ShiftSettings settings{Dialog::platform::ProgramFolder()};
   try {
-    Krass2GK start;
+    Windows::Krass2GK start(settings);
     start.show();
     return QApplication::exec();
   } catch (...) {
     // Only the start window's load can raise here: the click handlers trap
     // their errors themselves.
-    return Ui::ReportLoadError();
+    return Windows::ReportLoadError(settings);
   }
 }

@@ -134,13 +134,13 @@ void BM_FindPoint(benchmark::State& state) {
 BENCHMARK(BM_FindPoint);
 
 // A whole point: pipeline and the three texts, as gkconv writes them.
-void ConvertedBench(benchmark::State& state, gkconv::Direction d, bool full) {
+void ConvertedBench(benchmark::State& state, const Geoid::ConversionKind* d, bool full) {
   gkconv::Conversion c;
-  c.direction = d;
-  c.strip = d == gkconv::Direction::WGS2GK ? 4 : 3;
+  c.kind = d;
+  c.strip = d->defaultStrip;
   c.params = DefaultParams;
   c.full = full;
-  const auto& pts = d == gkconv::Direction::WGS2GK ? GeoPoints() : GridPoints();
+  const auto& pts = d == &Geoid::WGS2GKKind ? GeoPoints() : GridPoints();
   std::string out;
   std::size_t i = 0;
   for (auto _ : state) {
@@ -150,10 +150,10 @@ void ConvertedBench(benchmark::State& state, gkconv::Direction d, bool full) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(ConvertedBench, krass2bessel, gkconv::Direction::Krass2Bessel, false);
-BENCHMARK_CAPTURE(ConvertedBench, krass2bessel_full, gkconv::Direction::Krass2Bessel, true);
-BENCHMARK_CAPTURE(ConvertedBench, wgs2gk, gkconv::Direction::WGS2GK, false);
-BENCHMARK_CAPTURE(ConvertedBench, gk2wgs84, gkconv::Direction::GK2WGS84, false);
+BENCHMARK_CAPTURE(ConvertedBench, krass2bessel, &Geoid::Krass2BesselKind, false);
+BENCHMARK_CAPTURE(ConvertedBench, krass2bessel_full, &Geoid::Krass2BesselKind, true);
+BENCHMARK_CAPTURE(ConvertedBench, wgs2gk, &Geoid::WGS2GKKind, false);
+BENCHMARK_CAPTURE(ConvertedBench, gk2wgs84, &Geoid::GK2WGS84Kind, false);
 
 }  // namespace
 

@@ -1,22 +1,22 @@
-// The three conversions of gkconv and how their results are written.
+// A conversion of gkconv as the user chose it, and how its results are
+// written.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "constants.h"
+#include "conversion_kind.h"
 #include "pipelines.h"
 
 namespace gkconv {
 
-enum class Direction { Krass2Bessel, WGS2GK, GK2WGS84 };
-
 struct Conversion {
-  Direction direction = Direction::Krass2Bessel;
-  std::int16_t strip = 3;       // target strip of krass2bessel and wgs2gk
-  bool ownStrip = false;        // krass2bessel: the input's own strip
-  Geoid::ShiftParameters params{};  // gk2wgs84
-  bool full = false;            // 17 significant digits instead of the windows' texts
+  const Geoid::ConversionKind* kind = &Geoid::Krass2BesselKind;
+  std::int16_t strip = Geoid::Krass2BesselKind.defaultStrip;  // target strip of krass2bessel and wgs2gk
+  bool ownStrip = false;             // krass2bessel: the input's own strip
+  Geoid::ShiftParameters params{};   // gk2wgs84
+  bool full = false;                 // 17 significant digits instead of the windows' texts
 };
 
 // Converts one point given in the windows' input order (krass2bessel and

@@ -7,6 +7,7 @@
 #include "box_number.h"
 #include "error.h"
 #include "number_text.h"
+#include "platform_files.h"
 #include "shift_settings.h"
 #include "stream_convert.h"
 
@@ -92,17 +93,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
   const std::string& direction = args[0];
   Conversion& c = o.conversion;
   if (direction == "krass2bessel") {
-    c.direction = Direction::Krass2Bessel;
-    c.strip = 3;
+    c.kind = &Geoid::Krass2BesselKind;
   } else if (direction == "wgs2gk") {
-    c.direction = Direction::WGS2GK;
-    c.strip = 4;
+    c.kind = &Geoid::WGS2GKKind;
   } else if (direction == "gk2wgs84") {
-    c.direction = Direction::GK2WGS84;
+    c.kind = &Geoid::GK2WGS84Kind;
   } else {
     err << "gkconv: unbekannte Umrechnung \"" << direction << "\"\n";
     return std::nullopt;
   }
+  c.strip = c.kind->defaultStrip;
+  const Geoid::Pipeline pipeline = c.kind->pipeline;
 
   bool stripGiven = false, paramsGiven = false, optionsEnd = false;
   std::optional<std::string> iniFile;
@@ -117,7 +118,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
       o.help = true;
     } else if (a == "--full") {
       c.full = true;
-    } else if (a == "--strip" && c.direction != Direction::GK2WGS84) {
+    } else if (a == "--strip" && pipeline != Geoid::Pipeline::GK2WGS84) {
       const auto k = hasValue ? ParseStrip(args[i + 1]) : std::nullopt;
       if (!k) {
         err << "gkconv: --strip braucht eine ganze Zahl von -32768 bis 32767\n";
@@ -134,9 +135,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
       }
       o.threads = static_cast<unsigned>(*n);
       ++i;
-    } else if (a == "--own-strip" && c.direction == Direction::Krass2Bessel) {
+    } else if (a == "--own-strip" && pipeline == Geoid::Pipeline::Krass2Bessel) {
       c.ownStrip = true;
-    } else if (a == "--params" && c.direction == Direction::GK2WGS84) {
+    } else if (a == "--params" && pipeline == Geoid::Pipeline::GK2WGS84) {
       const auto p = hasValue ? ParseParams(args[i + 1]) : std::nullopt;
       if (!p) {
         err << "gkconv: --params braucht sieben Zahlen dx,dy,dz,dm,rotx,roty,rotz (Dezimalpunkt)\n";
@@ -145,7 +146,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
       c.params = *p;
       paramsGiven = true;
       ++i;
-    } else if (a == "--ini" && c.direction == Direction::GK2WGS84) {
+    } else if (a == "--ini" && pipeline == Geoid::Pipeline::GK2WGS84) {
       if (!hasValue) {
         err << "gkconv: --ini braucht einen Dateinamen\n";
         return std::nullopt;
@@ -164,7 +165,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
     err << "gkconv: --params und --ini schließen einander aus\n";
     return std::nullopt;
   }
-  if (c.direction == Direction::GK2WGS84 && !paramsGiven) {
+  if (pipeline == Geoid::Pipeline::GK2WGS84 && !paramsGiven) {
+    Dialog::ShiftSettings settings{Dialog::platform::ProgramFolder()};
     try {
       if (iniFile) {
         if (std::FILE* f = std::fopen(iniFile->c_str(), "rb")) {
@@ -175,11 +177,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
         }
         c.params = Dialog::ReadShiftParams(*iniFile);
       } else {
-        Dialog::LoadShiftParams();
-        c.params = Geoid::ShiftParams;
+        Dialog::LoadShiftParams(settings);
+        c.params = settings.ShiftParams;
       }
     } catch (const Geoid::Error& e) {
-      err << "gkconv: Parameterdatei \"" << (iniFile ? *iniFile : Dialog::IniPath)
+      err << "gkconv: Parameterdatei \"" << (iniFile ? *iniFile : settings.IniPath)
           << "\": " << e.Description() << " (Fehler " << e.Number() << ")\n";
       return std::nullopt;
     }

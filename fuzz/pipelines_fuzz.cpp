@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (which % 5) {
           case 0: Geoid::Krass2Bessel(a, b, h, r[0], r[1], r[2], strip); break;
           case 1: Geoid::WGS2GK(a / 1e6, b / 1e6, h, r[0], r[1], r[2], strip); break;
-          case 2: Geoid::GK2WGS84(a, b, h, r[0], r[1], r[2]); break;
+          case 2: Geoid::GK2WGS84(Geoid::ShiftParameters{}, a, b, h, r[0], r[1], r[2]); break;
           case 3: Geoid::GK2Geo(a, b, r[0], r[1]), count = 2; break;
           case 4: Geoid::GK2GeoEll(static_cast<std::int16_t>(1 + (which >> 3) % 6), a, b, r[0], r[1]), count = 2; break;
         }

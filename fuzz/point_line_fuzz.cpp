@@ -167,7 +167,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Input in(data, size);
   const std::uint8_t mode = in.Byte();
   gkconv::Conversion c;
-  c.direction = static_cast<gkconv::Direction>(mode % 3);
+  static constexpr const Geoid::ConversionKind* kinds[] = {&Geoid::Krass2BesselKind, &Geoid::WGS2GKKind,
+                                                          &Geoid::GK2WGS84Kind};
+  c.kind = kinds[mode % 3];
   c.full = (mode & 0x04) != 0;
   c.ownStrip = (mode & 0x08) != 0;
   c.strip = static_cast<std::int16_t>(static_cast<std::int8_t>(in.Byte()));

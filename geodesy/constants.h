@@ -28,9 +28,9 @@ struct Ellipsoid {
   double aSq;   // a^2 as used [m^2]
 
   // semi-minor axis b = a - a / (1/f) [m]
-  double b() const { return a - a / invF; }
+  constexpr double b() const { return a - a / invF; }
   // first eccentricity squared e2 = ((a^2 - b^2) / a) / a
-  double e2() const {
+  constexpr double e2() const {
     const double bb = b();
     return ((aSq - bb * bb) / a) / a;
   }
@@ -40,15 +40,9 @@ inline constexpr Ellipsoid Bessel{6377397.15508, 299.15281535, 40671194473622.48
 inline constexpr Ellipsoid WGS84{6378137.0, 298.257223563, 40680629993472.0};
 inline constexpr Ellipsoid Krassovsky{6378245.0, 298.3, 40682009919488.0};
 
-// Index of an ellipsoid in the table of projection constants (SetEllipsoid).
-enum EllipsoidIndex : short {
-  EllBessel = 1,
-  EllHayford = 2,
-  EllKrassovsky = 3,
-  EllKrassovsky2 = 4,
-  EllWGS84 = 5,
-  EllArtificial = 6,
-};
+// Index of the Krassovsky entry in the table of projection constants
+// (SetEllipsoid), the one the Krassovsky grid is read with.
+inline constexpr short EllKrassovsky = 3;
 
 // --- Gauss-Krüger projection constants ---------------------------------------
 
@@ -67,13 +61,6 @@ inline constexpr ArcCoefficients BesselArc{
     -3.40452517949966e-09, 4.80812610980534e-12, -7.24131110673666e-15,
     6398786.84789116,      148.826826221857};
 
-// The module's coefficient record, written by SetEllipsoid and read by
-// GK2GeoEll.  One record per thread, so that conversions may run in parallel;
-// within a thread it behaves as the single record of the module.  It is
-// constant-initialized (constinit), so readers in other files reach it
-// directly, without the check for a dynamic initializer.
-extern thread_local constinit ArcCoefficients ArcCoef;
-
 // --- Datum shifts -------------------------------------------------------------
 
 // Seven parameters of a similarity transformation between geocentric frames.
@@ -85,10 +72,6 @@ struct ShiftParameters {
 
 inline constexpr ShiftParameters ShiftKrassToWGS84{24, -123, -94, 1.1, -0.02, 0.25, 0.13};
 inline constexpr ShiftParameters ShiftWGS84ToBessel{-582, -105, -414, -8.3, 1.04, 0.35, -3.08};
-
-// The user's parameters Bessel -> WGS84: filled by LoadShiftParams, changed by
-// the parameter window, read by GK2WGS84.
-extern ShiftParameters ShiftParams;
 
 // --- Strips ---------------------------------------------------------------------
 

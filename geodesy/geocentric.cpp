@@ -7,19 +7,6 @@
 
 namespace Geoid {
 
-core::EllipsoidShape core::ShapeOf(const Ellipsoid& ell) {
-  const double b = ell.a - ell.a / ell.invF;
-  return {ell.a, ((ell.aSq - b * b) / ell.a) / ell.a};
-}
-
-core::HelmertFactors core::FactorsOf(const ShiftParameters& p) {
-  const double s = 1 + p.dm / 1000000;
-  const double rx = p.rotx / SecPerRad;
-  const double ry = p.roty / SecPerRad;
-  const double rz = p.rotz / SecPerRad;
-  return {p.dx, p.dy, p.dz, s, rx * s, ry * s, rz * s};
-}
-
 void core::Geo2XYZ(const EllipsoidShape& e, double phi, double lambda, double h, double& X,
                    double& Y, double& Z) {
   const double sinPhi = std::sin(phi);

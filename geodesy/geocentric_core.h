@@ -11,7 +11,7 @@ struct EllipsoidShape {
   double a;
   double e2;
 };
-EllipsoidShape ShapeOf(const Ellipsoid& ell);
+constexpr EllipsoidShape ShapeOf(const Ellipsoid& ell) { return {ell.a, ell.e2()}; }
 
 // Translation, scale s = 1 + dm/1e6 and the scaled rotation angles
 // R = (rot / SecPerRad) * s of a parameter set.
@@ -20,7 +20,13 @@ struct HelmertFactors {
   double s;
   double Rx, Ry, Rz;
 };
-HelmertFactors FactorsOf(const ShiftParameters& p);
+constexpr HelmertFactors FactorsOf(const ShiftParameters& p) {
+  const double s = 1 + p.dm / 1000000;
+  const double rx = p.rotx / SecPerRad;
+  const double ry = p.roty / SecPerRad;
+  const double rz = p.rotz / SecPerRad;
+  return {p.dx, p.dy, p.dz, s, rx * s, ry * s, rz * s};
+}
 
 void Geo2XYZ(const EllipsoidShape& e, double phi, double lambda, double h, double& X, double& Y,
              double& Z);

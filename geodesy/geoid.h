@@ -2,6 +2,7 @@
 #pragma once
 
 #include "constants.h"
+#include "conversion_kind.h"
 #include "error.h"
 #include "format_fixed.h"
 #include "geocentric.h"

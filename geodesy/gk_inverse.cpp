@@ -16,8 +16,6 @@
 
 namespace Geoid {
 
-thread_local constinit ArcCoefficients ArcCoef{};
-
 namespace {
 
 constexpr double NorthingPerRadian = 6350000.0;  // [m/rad] fixed slope of the correction
@@ -100,7 +98,7 @@ int core::GK2Geo(const ArcCoefficients& k, double Y, double X, double& lat, doub
   return passes;
 }
 
-void SetEllipsoid(std::int16_t idx) {
+void SetEllipsoid(std::int16_t idx, ArcCoefficients& ArcCoef) {
   if (const ArcCoefficients* k = core::EllipsoidArc(idx)) ArcCoef = *k;
 }
 
@@ -114,7 +112,10 @@ void GK2Geo(double Y, double X, double& lat, double& lon) {
 }
 
 void GK2GeoEll(std::int16_t idx, double Y, double X, double& lat, double& lon) {
-  SetEllipsoid(idx);
+  // A record never set (an index outside the table) has n = 0, which
+  // divides by zero in the first pass.
+  ArcCoefficients ArcCoef{};
+  SetEllipsoid(idx, ArcCoef);
   ClearFpFaults();
   double la, lo;
   core::GK2Geo(ArcCoef, Y, X, la, lo);

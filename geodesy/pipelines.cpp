@@ -9,20 +9,14 @@
 namespace Geoid {
 namespace {
 
-// Everything that depends only on the constants, formed once.
-struct Fixed {
-  core::EllipsoidShape bessel = core::ShapeOf(Bessel);
-  core::EllipsoidShape wgs84 = core::ShapeOf(WGS84);
-  core::EllipsoidShape krassovsky = core::ShapeOf(Krassovsky);
-  core::HelmertFactors krassToWgs = core::FactorsOf(ShiftKrassToWGS84);
-  core::HelmertFactors wgsToBessel = core::FactorsOf(ShiftWGS84ToBessel);
-  double phi0 = StartLatitudeDeg / DegPerRad;
-};
-
-const Fixed& Constants() {
-  static const Fixed fixed;
-  return fixed;
-}
+// What depends only on the constants, formed at compile time by the same
+// operations in the same order as at run time.
+constexpr core::EllipsoidShape BesselShape = core::ShapeOf(Bessel);
+constexpr core::EllipsoidShape WGS84Shape = core::ShapeOf(WGS84);
+constexpr core::EllipsoidShape KrassovskyShape = core::ShapeOf(Krassovsky);
+constexpr core::HelmertFactors KrassToWGS84Factors = core::FactorsOf(ShiftKrassToWGS84);
+constexpr core::HelmertFactors WGS84ToBesselFactors = core::FactorsOf(ShiftWGS84ToBessel);
+constexpr double StartLatitude = StartLatitudeDeg / DegPerRad;  // [rad]
 
 // Bessel latitude and longitude to a grid point of strip k.
 void ToStrip(double phi, double lambda, std::int16_t k, double& easting, double& northing) {
@@ -36,21 +30,19 @@ void ToStrip(double phi, double lambda, std::int16_t k, double& easting, double&
 }  // namespace
 
 void Krass2Bessel(double Y, double X, double H, double& E, double& N, double& Hb, std::int16_t k) {
-  const Fixed& c = Constants();
-  SetEllipsoid(EllKrassovsky);
   ClearFpFaults();
   double lat, lon;
-  core::GK2Geo(ArcCoef, Y, X, lat, lon);
+  core::GK2Geo(*core::EllipsoidArc(EllKrassovsky), Y, X, lat, lon);
   const double phi = lat / DegPerRad;
   const double lambda = lon / DegPerRad;
 
   double x, y, z, xw, yw, zw, xb, yb, zb;
-  core::Geo2XYZ(c.krassovsky, phi, lambda, H, x, y, z);
-  core::Helmert7(c.krassToWgs, x, y, z, xw, yw, zw);
-  core::Helmert7(c.wgsToBessel, xw, yw, zw, xb, yb, zb);
+  core::Geo2XYZ(KrassovskyShape, phi, lambda, H, x, y, z);
+  core::Helmert7(KrassToWGS84Factors, x, y, z, xw, yw, zw);
+  core::Helmert7(WGS84ToBesselFactors, xw, yw, zw, xb, yb, zb);
 
   double phiB, lambdaB, hB;
-  core::XYZ2Geo(c.bessel, xb, yb, zb, c.phi0, Krass2BesselPasses, phiB, lambdaB, hB);
+  core::XYZ2Geo(BesselShape, xb, yb, zb, StartLatitude, Krass2BesselPasses, phiB, lambdaB, hB);
   double e, n;
   ToStrip(phiB, lambdaB, k, e, n);
   CheckFpFaults({e, n, hB});
@@ -61,14 +53,13 @@ void Krass2Bessel(double Y, double X, double H, double& E, double& N, double& Hb
 
 void WGS2GK(double lat, double lon, double height, double& easting, double& northing,
             double& besselHeight, std::int16_t strip) {
-  const Fixed& c = Constants();
   ClearFpFaults();
   double x, y, z, xb, yb, zb;
-  core::Geo2XYZ(c.wgs84, lat, lon, height, x, y, z);
-  core::Helmert7(c.wgsToBessel, x, y, z, xb, yb, zb);
+  core::Geo2XYZ(WGS84Shape, lat, lon, height, x, y, z);
+  core::Helmert7(WGS84ToBesselFactors, x, y, z, xb, yb, zb);
 
   double phiB, lambdaB, hB;
-  core::XYZ2Geo(c.bessel, xb, yb, zb, c.phi0, WGS2GKPasses, phiB, lambdaB, hB);
+  core::XYZ2Geo(BesselShape, xb, yb, zb, StartLatitude, WGS2GKPasses, phiB, lambdaB, hB);
   double e, n;
   ToStrip(phiB, lambdaB, strip, e, n);
   CheckFpFaults({e, n, hB});
@@ -81,7 +72,6 @@ PreparedShift Prepare(const ShiftParameters& params) { return {core::FactorsOf(p
 
 void GK2WGS84(const PreparedShift& shift, double easting, double northing, double height,
               double& lat, double& lon, double& wgsHeight) {
-  const Fixed& c = Constants();
   ClearFpFaults();
   double latB, lonB;
   core::GK2Geo(BesselArc, easting, northing, latB, lonB);
@@ -89,11 +79,11 @@ void GK2WGS84(const PreparedShift& shift, double easting, double northing, doubl
   const double lambdaB = lonB / DegPerRad;
 
   double x, y, z, xw, yw, zw;
-  core::Geo2XYZ(c.bessel, phiB, lambdaB, height, x, y, z);
+  core::Geo2XYZ(BesselShape, phiB, lambdaB, height, x, y, z);
   core::Helmert7(shift.factors, x, y, z, xw, yw, zw);
 
   double phi, lambda, h;
-  core::XYZ2Geo(c.wgs84, xw, yw, zw, phiB, GK2WGS84Passes, phi, lambda, h);
+  core::XYZ2Geo(WGS84Shape, xw, yw, zw, phiB, GK2WGS84Passes, phi, lambda, h);
   CheckFpFaults({phi, lambda, h});
   lat = phi;
   lon = lambda;
@@ -103,11 +93,6 @@ void GK2WGS84(const PreparedShift& shift, double easting, double northing, doubl
 void GK2WGS84(const ShiftParameters& params, double easting, double northing, double height,
               double& lat, double& lon, double& wgsHeight) {
   GK2WGS84(Prepare(params), easting, northing, height, lat, lon, wgsHeight);
-}
-
-void GK2WGS84(double easting, double northing, double height, double& lat, double& lon,
-              double& wgsHeight) {
-  GK2WGS84(ShiftParams, easting, northing, height, lat, lon, wgsHeight);
 }
 
 }  // namespace Geoid

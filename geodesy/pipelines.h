@@ -19,11 +19,8 @@ void WGS2GK(double lat, double lon, double height, double& easting, double& nort
             double& besselHeight, std::int16_t strip);
 
 // Bessel Gauss-Krüger easting, northing and height to WGS84 latitude,
-// longitude (radians) and height, with the user's parameters ShiftParams.
-void GK2WGS84(double easting, double northing, double height, double& lat, double& lon,
-              double& wgsHeight);
-
-// The same with an explicit parameter set.
+// longitude (radians) and height, with the parameter set Bessel -> WGS84
+// that the caller hands in (the user's set in the program).
 void GK2WGS84(const ShiftParameters& params, double easting, double northing, double height,
               double& lat, double& lon, double& wgsHeight);
 

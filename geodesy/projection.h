@@ -18,12 +18,16 @@ void Geo2GK(double phi, double l, double& y, double& x);
 // degrees.
 void GK2Geo(double Y, double X, double& lat, double& lon);
 
-// The same inverse on the ellipsoid with table index idx; sets ArcCoef first.
+// The same inverse on the ellipsoid with table index idx: a record of its
+// projection constants is filled by SetEllipsoid and used for this call.
 void GK2GeoEll(std::int16_t idx, double Y, double X, double& lat, double& lon);
 
-// Fills the module's ArcCoef for ellipsoid index idx (1 to 6); any other
-// index leaves it unchanged.
-void SetEllipsoid(std::int16_t idx);
+// Fills ArcCoef with the projection constants of ellipsoid index idx:
+//   1 Bessel, 2 International (Hayford 1924), 3 Krassovsky, 4 Krassovsky
+//   (the same entry again), 5 WGS84, 6 an artificial ellipsoid with a = 1
+//   and b^2 = 0.993.
+// Any other index leaves the record unchanged.
+void SetEllipsoid(std::int16_t idx, ArcCoefficients& ArcCoef);
 
 // The bound on the passes of the inverse iteration.  Points of the German
 // grids need 4 to 10 passes, points up to 9000 km northing and 500 km from

@@ -17,16 +17,6 @@
 namespace RouteExport {
 namespace {
 
-// An existing file that may not be replaced (read-only, or a folder) is
-// reported before the user chooses anything; a missing one is fine.
-void CheckReplaceable(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return;
-  std::FILE* f = std::fopen(path.c_str(), "r+b");  // opens without changing the content
-  if (!f) Dialog::RaiseWriteError(path);
-  std::fclose(f);
-}
-
 std::string FileNameOf(const std::string& path) {
   return std::filesystem::path(path).filename().string();
 }
@@ -107,8 +97,8 @@ std::string GpxPathFor(const std::string& rtePath) {
 
 ExportSummary ExportRoutes(const std::string& rtePath, const ExportHooks& hooks) {
   const std::string gpxPath = GpxPathFor(rtePath);
-  CheckReplaceable(rtePath);
-  CheckReplaceable(gpxPath);
+  Dialog::CheckReplaceable(rtePath);
+  Dialog::CheckReplaceable(gpxPath);
   Dialog::ReplacingFile rteFile(rtePath);
   Dialog::ReplacingFile gpxFile(gpxPath);
 

@@ -139,24 +139,12 @@ std::string ProfileRead(const std::string& path, const std::string& section, con
   return value;
 }
 
-void ProfileWrite(const std::string& path, const std::string& section, const std::string& key,
-                  const std::string& value) {
-  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
-    Geoid::Raise(Geoid::ErrInvalidArgument);
-  }
-  const FileContent file = ReadAll(path);
-  if (file.exists && !file.readable) {
-    // Never replace a file whose content could not be read.
-    Geoid::Raise(Geoid::ErrFileAccess, "Die Datei \"" + path + "\" kann nicht gelesen werden.");
-  }
-  if (file.exists) {
-    // Nor one that may not be written (read-only): the new file would take
-    // its place and undo the protection.  "r+b" opens without a change.
-    std::FILE* writable = std::fopen(path.c_str(), "r+b");
-    if (!writable) RaiseWriteError(path);
-    std::fclose(writable);
-  }
-  const std::string& content = file.bytes;
+namespace {
+
+// The content with key set to value in section: the key's line replaced, or
+// the key added at the end of its section, or the section added at the end.
+std::string WithKey(const std::string& content, const std::string& section, const std::string& key,
+                    const std::string& value) {
   const std::vector<Line> lines = SplitLines(content);
   const Place place = Find(lines, section, key);
   const std::string entry = key + "=" + value;
@@ -198,10 +186,34 @@ void ProfileWrite(const std::string& path, const std::string& section, const std
     ensureEnd();
     out += "[" + section + "]\r\n" + entry + "\r\n";
   }
+  return out;
+}
 
+}  // namespace
+
+void ProfileWrite(const std::string& path, const std::string& section, const ProfileEntries& entries) {
+  if (HasLineBreak(section)) Geoid::Raise(Geoid::ErrInvalidArgument);
+  for (const auto& [key, value] : entries) {
+    if (HasLineBreak(key) || HasLineBreak(value)) Geoid::Raise(Geoid::ErrInvalidArgument);
+  }
+  const FileContent file = ReadAll(path);
+  if (file.exists && !file.readable) {
+    // Never replace a file whose content could not be read.
+    Geoid::Raise(Geoid::ErrFileAccess, "Die Datei \"" + path + "\" kann nicht gelesen werden.");
+  }
+  std::string content = file.bytes;
+  for (const auto& [key, value] : entries) content = WithKey(content, section, key, value);
+
+  // The whole new content in one replacement: the file is always the whole
+  // old or the whole new one.
   ReplacingFile replacement(path);
-  replacement.Write(out);
+  replacement.Write(content);
   replacement.Commit();
+}
+
+void ProfileWrite(const std::string& path, const std::string& section, const std::string& key,
+                  const std::string& value) {
+  ProfileWrite(path, section, {{key, value}});
 }
 
 }  // namespace Dialog

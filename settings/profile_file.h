@@ -10,6 +10,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Dialog {
 
@@ -20,6 +22,17 @@ inline constexpr std::size_t ProfileValueMax = 511;
 // the key does not exist (or the file cannot be read).
 std::string ProfileRead(const std::string& path, const std::string& section, const std::string& key,
                         const std::string& fallback);
+
+// Keys and their values, in the order they are written.
+using ProfileEntries = std::vector<std::pair<std::string, std::string>>;
+
+// Sets each key of `entries` in section to its value, in one replacement of
+// the file: it is always the whole old or the whole new content.  Each key's
+// line is replaced in place and every other line stays byte for byte; a
+// missing key is added at the end of its section, a missing section at the
+// end of the file, a missing file is created.  A failure raises error 75
+// naming the file; section, key or value holding a line break raise error 5.
+void ProfileWrite(const std::string& path, const std::string& section, const ProfileEntries& entries);
 
 // Sets key in section to value.  The key's line is replaced in place and
 // every other line stays byte for byte; a missing key is added at the end of

@@ -1,6 +1,7 @@
 #include "replacing_file.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <random>
 
 #include "error.h"
@@ -13,7 +14,17 @@ void RaiseWriteError(const std::string& path) {
                                          platform::LastFileErrorText() + ").");
 }
 
+void CheckReplaceable(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) && !ec) return;
+  // "r+b" opens for writing without changing the content.
+  std::FILE* f = std::fopen(path.c_str(), "r+b");
+  if (!f) RaiseWriteError(path);
+  std::fclose(f);
+}
+
 ReplacingFile::ReplacingFile(std::string target) : target_(std::move(target)) {
+  CheckReplaceable(target_);
   std::random_device random;
   for (int attempt = 0; attempt < 16 && !file_; ++attempt) {
     temp_ = target_ + ".tmp" + std::to_string(random() % 1000000);

@@ -14,7 +14,8 @@ namespace Dialog {
 class ReplacingFile {
  public:
   // Creates the temporary file beside `target`; raises error 75 naming the
-  // target when it cannot.
+  // target when it cannot, or when the target may not be replaced
+  // (CheckReplaceable).
   explicit ReplacingFile(std::string target);
   ~ReplacingFile();
   ReplacingFile(const ReplacingFile&) = delete;
@@ -43,6 +44,11 @@ class ReplacingFile {
   std::FILE* file_ = nullptr;
   bool finished_ = false;
 };
+
+// Raises error 75 when `path` names an existing file that may not be
+// written (read-only) or something that is no file (a folder): putting a new
+// file in its place would undo the protection.  A missing file is fine.
+void CheckReplaceable(const std::string& path);
 
 // Raises error 75: the file `path` could not be written, and why.
 [[noreturn]] void RaiseWriteError(const std::string& path);

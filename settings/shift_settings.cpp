@@ -1,13 +1,14 @@
 #include "shift_settings.h"
 
+#include <utility>
+#include <vector>
+
 #include "error.h"
 #include "number_text.h"
 #include "platform_files.h"
 #include "profile_file.h"
 
 namespace Dialog {
-
-std::string IniPath;
 
 const std::array<ShiftKey, 7> ShiftKeys = {{
     {"dx", "591.28", &Geoid::ShiftParameters::dx},
@@ -19,16 +20,6 @@ const std::array<ShiftKey, 7> ShiftKeys = {{
     {"rotz", "1.458", &Geoid::ShiftParameters::rotz},
 }};
 
-namespace {
-std::string programFolderOverride;
-}
-
-void SetProgramFolder(const std::string& folder) { programFolderOverride = folder; }
-
-std::string ProgramFolder() {
-  return programFolderOverride.empty() ? platform::ProgramFolder() : programFolderOverride;
-}
-
 Geoid::ShiftParameters ReadShiftParams(const std::string& path) {
   Geoid::ShiftParameters p{};
   for (const ShiftKey& k : ShiftKeys) {
@@ -37,24 +28,29 @@ Geoid::ShiftParameters ReadShiftParams(const std::string& path) {
   return p;
 }
 
-void LoadShiftParams() {
-  IniPath = ProgramFolder() + platform::PathSeparator() + IniFileName;
+void LoadShiftParams(ShiftSettings& settings) {
+  settings.IniPath = settings.programFolder + platform::PathSeparator() + IniFileName;
   // Field by field, so that an overflow leaves the fields before it loaded.
   for (const ShiftKey& k : ShiftKeys) {
-    Geoid::ShiftParams.*k.field = LeadingNumber(IniRead(IniSection, k.key, k.defaultText));
+    settings.ShiftParams.*k.field = LeadingNumber(IniRead(settings.IniPath, IniSection, k.key, k.defaultText));
   }
 }
 
-void StoreShiftParams(const Geoid::ShiftParameters& params) {
-  for (const ShiftKey& k : ShiftKeys) IniWrite(IniSection, k.key, NumberText(params.*k.field));
+void StoreShiftParams(ShiftSettings& settings, const Geoid::ShiftParameters& params) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const ShiftKey& k : ShiftKeys) entries.emplace_back(k.key, NumberText(params.*k.field));
+  ProfileWrite(settings.IniPath, IniSection, entries);
+  settings.ShiftParams = params;
 }
 
-std::string IniRead(const std::string& section, const std::string& key, const std::string& fallback) {
+std::string IniRead(const std::string& IniPath, const std::string& section, const std::string& key,
+                    const std::string& fallback) {
   return ProfileRead(IniPath, section, key, fallback);
 }
 
-void IniWrite(const std::string& section, const std::string& key, const std::string& value) {
-  ProfileWrite(IniPath, section, key, value);
+void IniWrite(const std::string& IniPath, const std::string& section, const std::string& key,
+              const std::string& value) {
+  ProfileWrite(IniPath, section, {{key, value}});
 }
 
 }  // namespace Dialog

@@ -1,16 +1,15 @@
-// Module Dialog, non-window part: the profile file "GPS.ini" beside the
-// program and the loading of the user's datum-shift parameters.
+// The user's datum-shift parameters Bessel -> WGS84 for one run of the
+// program, and the profile file "GPS.ini" beside the program that keeps them
+// between runs.
 #pragma once
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "constants.h"
 
 namespace Dialog {
-
-// Full path of the profile file; set by LoadShiftParams.
-extern std::string IniPath;
 
 // Section and keys of the parameters, in the order of the ShiftParameters
 // fields, with their default texts.
@@ -23,30 +22,41 @@ struct ShiftKey {
 };
 extern const std::array<ShiftKey, 7> ShiftKeys;
 
+// What the windows share for one run: the program's folder, the profile
+// file in it and the user's parameter set.  The program holds one; every
+// window that converts with the user's set or edits it is handed it.
+struct ShiftSettings {
+  explicit ShiftSettings(std::string folder) : programFolder(std::move(folder)) {}
+
+  std::string programFolder;             // the folder that holds the program file
+  std::string IniPath;                   // the profile file; set by LoadShiftParams
+  Geoid::ShiftParameters ShiftParams{};  // the user's set, zero until loaded
+};
+
 // Sets IniPath to the program's folder, the separator and "GPS.ini", and
-// fills Geoid::ShiftParams from it key by key, with the default texts for
-// whatever is missing.  An overflowing value raises error 6.
-void LoadShiftParams();
+// fills ShiftParams from it key by key, with the default texts for whatever
+// is missing.  An overflowing value raises error 6; the fields before it
+// are then loaded already.
+void LoadShiftParams(ShiftSettings& settings);
 
 // The parameters that a given profile file holds (defaults where missing);
 // raises error 6 for an overflowing value.
 Geoid::ShiftParameters ReadShiftParams(const std::string& path);
 
-// Writes all seven keys of a parameter set into the file at IniPath.
-void StoreShiftParams(const Geoid::ShiftParameters& params);
+// Writes all seven keys of a parameter set into the file at IniPath in one
+// replacement of the file, then takes the set over into ShiftParams.  A
+// failed write raises error 75 naming the file and changes nothing, neither
+// the file nor ShiftParams.
+void StoreShiftParams(ShiftSettings& settings, const Geoid::ShiftParameters& params);
 
-// The value of key in section of the file at IniPath, or `fallback`; at most
-// 511 characters.
-std::string IniRead(const std::string& section, const std::string& key, const std::string& fallback);
+// The value of key in section of the profile file at IniPath, or
+// `fallback`; at most 511 characters.
+std::string IniRead(const std::string& IniPath, const std::string& section, const std::string& key,
+                    const std::string& fallback);
 
-// Sets key in section of the file at IniPath.  A failed write raises error
-// 75 naming the file.
-void IniWrite(const std::string& section, const std::string& key, const std::string& value);
-
-// The folder LoadShiftParams takes as the program's folder.  Tests and the
-// command-line converter may set another; empty means the folder of the
-// running program.
-void SetProgramFolder(const std::string& folder);
-std::string ProgramFolder();
+// Sets key in section of the profile file at IniPath.  A failed write raises
+// error 75 naming the file.
+void IniWrite(const std::string& IniPath, const std::string& section, const std::string& key,
+              const std::string& value);
 
 }  // namespace Dialog

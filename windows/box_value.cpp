@@ -3,10 +3,10 @@
 #include "box_number.h"
 #include "platform_ui.h"
 
-namespace Ui {
+namespace Windows {
 
 double BoxValue(const QString& text) {
   return Dialog::BoxNumber(text.toStdString(), DecimalSeparator().toStdString());
 }
 
-}  // namespace Ui
+}  // namespace Windows

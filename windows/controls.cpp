@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace Ui {
+#include "twips.h"
+
+namespace Windows {
 namespace {
 
 constexpr int FormPointSize = 8;
@@ -23,6 +25,31 @@ Control* Place(Control* control, const QString& name, const QRect& rect) {
 
 }  // namespace
 
+QWidget* AddControl(QWidget* form, const ControlSpec& spec) {
+  const QString array = QString::fromLatin1(spec.array);
+  const QString name = spec.index < 0 ? array : ControlName(array, spec.index);
+  const QString text = QString::fromUtf8(spec.text);
+  const QRect rect = PixelRect(spec.rect);
+  switch (spec.kind) {
+    case ControlKind::Caption: return AddLabel(form, name, text, rect);
+    case ControlKind::Heading: return AddHeading(form, name, text, rect);
+    case ControlKind::TextBox: return AddTextBox(form, name, text, rect);
+    case ControlKind::Result: return AddResultLabel(form, name, rect);
+    case ControlKind::Difference: return AddCopyableLabel(form, name, rect);
+    case ControlKind::CheckBox: return AddCheckBox(form, name, text, true, rect);
+    case ControlKind::CaptionButton: return AddButton(form, name, text, rect);
+    case ControlKind::Button:
+    case ControlKind::HiddenButton: {
+      QPushButton* button = AddPictureButton(form, name, text, QString::fromUtf8(spec.toolTip), rect);
+      if (spec.kind == ControlKind::HiddenButton) button->hide();
+      return button;
+    }
+  }
+  return nullptr;
+}
+
+QRect PixelRect(const Twips& t) { return TwipsRect(t.left, t.top, t.width, t.height); }
+
 QString ControlName(const QString& array, int index) {
   return array + QLatin1Char('_') + QString::number(index);
 }
@@ -30,6 +57,18 @@ QString ControlName(const QString& array, int index) {
 QLabel* AddLabel(QWidget* form, const QString& name, const QString& text, const QRect& rect) {
   auto* label = Place(new QLabel(text, form), name, rect);
   label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QLabel* AddHeading(QWidget* form, const QString& name, const QString& text, const QRect& rect) {
+  QLabel* label = AddLabel(form, name, text, rect);
+  QFont heading(QStringLiteral("MS Sans Serif"));
+  heading.setPointSizeF(9.75);
+  heading.setBold(true);
+  label->setFont(heading);
+  QPalette blue = label->palette();
+  blue.setColor(QPalette::WindowText, Qt::blue);
+  label->setPalette(blue);
   return label;
 }
 
@@ -92,4 +131,4 @@ void SetFormFont(QWidget* form) {
   form->setFont(font);
 }
 
-}  // namespace Ui
+}  // namespace Windows

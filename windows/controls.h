@@ -1,6 +1,7 @@
 // Building blocks of the windows: the kinds of control the windows are made
-// of, each placed at a rectangle in pixels and named for its control array
-// and index ("Text1_0", "Lb_2", "Cmd_4"), and the fixed window frame.
+// of, each placed at a rectangle and named for its control array and index
+// ("Text1_0", "Lb_2", "Cmd_4"), a row of a window's table of controls, and
+// the fixed window frame.
 #pragma once
 
 #include <QRect>
@@ -14,13 +15,49 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace Ui {
+namespace Windows {
+
+// A rectangle in twips (1/1440 inch).
+struct Twips {
+  int left, top, width, height;
+};
+
+enum class ControlKind {
+  Caption,        // a plain label
+  Heading,        // a label in blue bold text
+  TextBox,        // an input box
+  Result,         // a copyable label with a single border
+  Difference,     // a copyable label without border
+  CheckBox,       // a check box, ticked at start
+  CaptionButton,  // a button with a caption
+  Button,         // a button with a picture and a tooltip, no caption
+  HiddenButton,   // the same, not shown
+};
+
+// One row of a window's table of controls.
+struct ControlSpec {
+  ControlKind kind;
+  const char* array;    // "Text1", "Lb", "Label1", "Cmd", ...; the whole name when index < 0
+  int index;            // member of the array; -1 for a control without array
+  const char* text;     // text at start (UTF-8); for a picture button its picture
+  const char* toolTip;  // UTF-8, or nullptr
+  Twips rect;
+};
+
+// Creates the control of a row on `form` and returns it.
+QWidget* AddControl(QWidget* form, const ControlSpec& spec);
+
+// The rectangle in pixels of one in twips.
+QRect PixelRect(const Twips& twips);
 
 // Object name of member `index` of a control array: "Text1", 0 -> "Text1_0".
 QString ControlName(const QString& array, int index);
 
 // A plain-text label.
 QLabel* AddLabel(QWidget* form, const QString& name, const QString& text, const QRect& rect);
+
+// A label in blue bold text, "MS Sans Serif" 9.75 point.
+QLabel* AddHeading(QWidget* form, const QString& name, const QString& text, const QRect& rect);
 
 // A label whose text the user can select with the mouse and copy; fixed-pitch
 // digits, so that fixed-width number texts line up.
@@ -50,4 +87,4 @@ Qt::WindowFlags FixedFrameFlags(Qt::WindowType kind);
 // The font of the windows' controls.
 void SetFormFont(QWidget* form);
 
-}  // namespace Ui
+}  // namespace Windows

@@ -5,7 +5,7 @@
 
 #include "error.h"
 
-namespace Ui {
+namespace Windows {
 namespace {
 
 constexpr int ErrOutOfMemory = 7;
@@ -27,4 +27,4 @@ CurrentError TakeCurrentError() {
   }
 }
 
-}  // namespace Ui
+}  // namespace Windows

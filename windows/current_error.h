@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace Ui {
+namespace Windows {
 
 struct CurrentError {
   int number = 0;
@@ -16,4 +16,4 @@ struct CurrentError {
 // catch block: number 0 and no description.
 CurrentError TakeCurrentError();
 
-}  // namespace Ui
+}  // namespace Windows

@@ -17,13 +17,13 @@
 #include "platform_files.h"
 #include "platform_ui.h"
 #include "route_export.h"
-#include "shift_settings.h"
 #include "twips.h"
 
 // The pictures live in a static library: their resources are registered by
 // hand before the first use.
 static void LoadF2GarminPictures() { Q_INIT_RESOURCE(f2garmin); }
 
+namespace Windows {
 namespace {
 
 const QString ButtonPicture = QStringLiteral(":/f2garmin/wandel.svg");
@@ -71,18 +71,19 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 
 }  // namespace
 
-F2Garmin::F2Garmin(QWidget* parent) : QWidget(parent) {
+F2Garmin::F2Garmin(std::string programFolder, QWidget* parent)
+    : QWidget(parent), programFolder_(std::move(programFolder)) {
   LoadF2GarminPictures();
   setObjectName(QStringLiteral("F2Garmin"));
   setWindowTitle(QStringLiteral("ToGarmin"));
   // fixed border, a close control, no minimize or maximize button
-  setWindowFlags(Ui::FixedFrameFlags(Qt::Window));
-  Ui::SetFormFont(this);
-  setFixedSize(Ui::TwipsSize(3000, 2790));
+  setWindowFlags(Windows::FixedFrameFlags(Qt::Window));
+  Windows::SetFormFont(this);
+  setFixedSize(Windows::TwipsSize(3000, 2790));
 
   Wandel = new PictureButton(QStringLiteral("ToGarmin"), this);
   Wandel->setObjectName(QStringLiteral("Wandel"));
-  Wandel->setGeometry(Ui::TwipsRect(210, 120, 1305, 780));
+  Wandel->setGeometry(Windows::TwipsRect(210, 120, 1305, 780));
   Wandel->setToolTip(QStringLiteral("Routendateien (*.txt) nacheinander wählen und als routen.rte "
                                     "(PCX5) und routen.gpx speichern; Abbrechen beendet die Auswahl"));
   const int side = std::max(16, Wandel->height() - fontMetrics().height() - 8);
@@ -97,7 +98,7 @@ void F2Garmin::paintEvent(QPaintEvent*) {
 }
 
 void F2Garmin::Wandel_Click() {
-  const std::string rtePath = Dialog::ProgramFolder() + Dialog::platform::PathSeparator() +
+  const std::string rtePath = programFolder_ + Dialog::platform::PathSeparator() +
                               std::string(RouteExport::RouteFileName);
   RouteExport::ExportHooks hooks;
   hooks.ChooseFile = [] {
@@ -105,14 +106,16 @@ void F2Garmin::Wandel_Click() {
     return QFile::encodeName(path).toStdString();
   };
   hooks.Random = RouteExport::ClockSeededRandom();
-  hooks.Message = [](const std::string& text) { Ui::ShowMessage(FromUtf8(text)); };
+  hooks.Message = [](const std::string& text) { Windows::ShowMessage(FromUtf8(text)); };
   try {
     RouteExport::ExportRoutes(rtePath, hooks);
   } catch (const Geoid::Error& e) {
-    Ui::ShowMessage(FromUtf8(e.Description()) + NotSaved());
+    Windows::ShowMessage(FromUtf8(e.Description()) + NotSaved());
   } catch (const std::exception& e) {
     // anything else stops the export the same way instead of ending the program
-    Ui::ShowMessage(QStringLiteral("Fehler beim Schreiben der Routen: ") + QString::fromLocal8Bit(e.what()) +
+    Windows::ShowMessage(QStringLiteral("Fehler beim Schreiben der Routen: ") + QString::fromLocal8Bit(e.what()) +
                     NotSaved());
   }
 }
+
+}  // namespace Windows

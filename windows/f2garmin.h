@@ -4,14 +4,18 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 class QPushButton;
+
+namespace Windows {
 
 class F2Garmin : public QWidget {
   Q_OBJECT
 
  public:
-  explicit F2Garmin(QWidget* parent = nullptr);
+  // `programFolder`: the folder that holds the program file.
+  explicit F2Garmin(std::string programFolder, QWidget* parent = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -21,5 +25,8 @@ class F2Garmin : public QWidget {
   // cancels the dialog, then puts both route files in place.
   void Wandel_Click();
 
+  std::string programFolder_;
   QPushButton* Wandel = nullptr;
 };
+
+}  // namespace Windows

@@ -1,146 +1,130 @@
 #include "feinstell.h"
 
-#include <QButtonGroup>
-#include <QLabel>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "box_value.h"
 #include "controls.h"
-#include "dialog.h"
+#include "number_text.h"
 #include "pictures.h"
 #include "platform_ui.h"
 #include "shift_presets.h"
 #include "show_err.h"
 #include "twips.h"
 
+namespace Windows {
 namespace {
 
-constexpr int ParamCount = 7;  // boxes in the order of Dialog::ShiftKeys: dx ... rotz
+using K = ControlKind;
 
-struct LabelSpec {
-  const char* text;
-  int width;  // twips
+constexpr int AcceptButton = 0;
+constexpr int CancelButton = 9;
+
+// Three columns: the parameter labels, the seven boxes (box i holds
+// parameter i of Dialog::ShiftKeys: dx, dy, dz, dm, rotx, roty, rotz), the
+// preset buttons under the heading "Gebiet"; the picture buttons at the far
+// right.
+constexpr ControlSpec Controls[] = {
+    {K::Heading, "Label2", -1, "Gebiet", nullptr, {2745, 135, 900, 285}},
+    {K::Caption, "Label1", 0, "dx [m]", nullptr, {360, 570, 795, 195}},
+    {K::TextBox, "Text1", 0, "", nullptr, {1395, 555, 750, 285}},
+    {K::Caption, "Label1", 1, "dy [m]", nullptr, {360, 900, 795, 195}},
+    {K::TextBox, "Text1", 1, "", nullptr, {1395, 885, 750, 285}},
+    {K::Caption, "Label1", 2, "dz [m]", nullptr, {360, 1230, 795, 195}},
+    {K::TextBox, "Text1", 2, "", nullptr, {1395, 1215, 750, 285}},
+    {K::Caption, "Label1", 3, "dm ", nullptr, {360, 1560, 1005, 195}},
+    {K::TextBox, "Text1", 3, "", nullptr, {1395, 1545, 750, 285}},
+    {K::Caption, "Label1", 4, "rotx [sek]", nullptr, {360, 1890, 1005, 195}},
+    {K::TextBox, "Text1", 4, "", nullptr, {1395, 1875, 750, 285}},
+    {K::Caption, "Label1", 5, "roty [sek]", nullptr, {360, 2220, 795, 195}},
+    {K::TextBox, "Text1", 5, "", nullptr, {1395, 2205, 750, 285}},
+    {K::Caption, "Label1", 6, "rotz [sek]", nullptr, {360, 2550, 945, 195}},
+    {K::TextBox, "Text1", 6, "", nullptr, {1395, 2535, 750, 285}},
+    {K::CaptionButton, "cmd", 4, "BRD gesamt", nullptr, {2505, 525, 1275, 345}},
+    {K::CaptionButton, "cmd", 1, "BRD gesamt 2", nullptr, {2490, 900, 1275, 345}},
+    {K::CaptionButton, "cmd", 2, "BRD gesamt 3", nullptr, {2490, 1260, 1275, 345}},
+    {K::CaptionButton, "cmd", 3, "NRW", nullptr, {2490, 1620, 1260, 345}},
+    {K::Button, "cmd", CancelButton, Pictures::Cancel, "Abbruch (alte Werte)", {4065, 1350, 705, 765}},
+    {K::Button, "cmd", AcceptButton, Pictures::Accept, "neue Werte übernehmen", {4065, 2250, 705, 765}},
 };
-constexpr std::array<LabelSpec, ParamCount> ParamLabels = {{
-    {"dx [m]", 795},
-    {"dy [m]", 795},
-    {"dz [m]", 795},
-    {"dm ", 1005},
-    {"rotx [sek]", 1005},
-    {"roty [sek]", 795},
-    {"rotz [sek]", 945},
-}};
 
-struct ButtonSpec {
-  int index;
-  int left, top, width, height;  // twips
-};
-constexpr std::array<ButtonSpec, 4> PresetButtons = {{
-    {4, 2505, 525, 1275, 345},
-    {1, 2490, 900, 1275, 345},
-    {2, 2490, 1260, 1275, 345},
-    {3, 2490, 1620, 1260, 345},
-}};
-
-const Ui::ShiftPreset* PresetOf(int index) {
-  for (const Ui::ShiftPreset& p : Ui::ShiftPresets)
+const ShiftPreset* PresetOf(int index) {
+  for (const ShiftPreset& p : ShiftPresets)
     if (p.index == index) return &p;
   return nullptr;
 }
 
 }  // namespace
 
-FEinstell::FEinstell(QWidget* owner) : QDialog(owner, Ui::FixedFrameFlags(Qt::Dialog)) {
-  Ui::Pictures::Load();
+FEinstell::FEinstell(QWidget* owner, Dialog::ShiftSettings& settings)
+    : QDialog(owner, FixedFrameFlags(Qt::Dialog)), settings_(settings) {
+  Pictures::Load();
   setWindowTitle(QStringLiteral("Datum-Shift-Parameter Bessel -> WGS84"));
-  setWindowIcon(QIcon(Ui::Pictures::Params));
-  Ui::SetFormFont(this);
-  setFixedSize(Ui::TwipsSize(5010, 3315));
-
-  Label2 = Ui::AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Gebiet"),
-                        Ui::TwipsRect(2745, 135, 900, 285));
-  QFont heading(QStringLiteral("MS Sans Serif"));
-  heading.setPointSizeF(9.75);
-  heading.setBold(true);
-  Label2->setFont(heading);
-  QPalette blue = Label2->palette();
-  blue.setColor(QPalette::WindowText, Qt::blue);
-  Label2->setPalette(blue);
-
-  for (int i = 0; i < ParamCount; ++i) {
-    Label1[i] = Ui::AddLabel(this, Ui::ControlName(QStringLiteral("Label1"), i),
-                             QString::fromLatin1(ParamLabels[i].text),
-                             Ui::TwipsRect(360, 570 + 330 * i, ParamLabels[i].width, 195));
-    Text1[i] = Ui::AddTextBox(this, Ui::ControlName(QStringLiteral("Text1"), i), QString(),
-                              Ui::TwipsRect(1395, 555 + 330 * i, 750, 285));
-  }
-
-  cmd = new QButtonGroup(this);
-  const QString cmdName = QStringLiteral("cmd");
-  for (const ButtonSpec& b : PresetButtons) {
-    QPushButton* button =
-        Ui::AddButton(this, Ui::ControlName(cmdName, b.index),
-                      QString::fromUtf8(PresetOf(b.index)->caption),
-                      Ui::TwipsRect(b.left, b.top, b.width, b.height));
-    cmd->addButton(button, b.index);
-  }
-  cmd->addButton(Ui::AddPictureButton(this, Ui::ControlName(cmdName, 9), Ui::Pictures::Cancel,
-                                      QStringLiteral("Abbruch (alte Werte)"),
-                                      Ui::TwipsRect(4065, 1350, 705, 765)),
-                 9);
-  cmd->addButton(Ui::AddPictureButton(this, Ui::ControlName(cmdName, 0), Ui::Pictures::Accept,
-                                      QStringLiteral("neue Werte übernehmen"),
-                                      Ui::TwipsRect(4065, 2250, 705, 765)),
-                 0);
-  // No button acts on the Enter key: a preset or an acceptance is always a
-  // click of its own.
-  for (QAbstractButton* button : cmd->buttons()) static_cast<QPushButton*>(button)->setAutoDefault(false);
-  connect(cmd, &QButtonGroup::idClicked, this, &FEinstell::Cmd_Click);
-
+  setWindowIcon(QIcon(Pictures::Params));
+  SetFormFont(this);
+  setFixedSize(TwipsSize(5010, 3315));
+  CreateControls();
   Form_Load();
 }
 
-void FEinstell::Open(QWidget* owner) {
-  FEinstell window(owner);
-  Ui::ShowModal(window);
-}
-
-void FEinstell::Form_Load() {
-  for (int i = 0; i < ParamCount; ++i) {
-    Text1[i]->setText(
-        QString::fromStdString(Dialog::NumberText(Geoid::ShiftParams.*Dialog::ShiftKeys[i].field)));
+void FEinstell::CreateControls() {
+  for (const ControlSpec& c : Controls) {
+    QWidget* control = AddControl(this, c);
+    if (c.kind == K::TextBox) {
+      boxes_[c.index] = static_cast<QLineEdit*>(control);
+    } else if (c.kind == K::CaptionButton || c.kind == K::Button) {
+      auto* button = static_cast<QPushButton*>(control);
+      // No button acts on the Enter key: a preset or an acceptance is
+      // always a click of its own.
+      button->setAutoDefault(false);
+      connect(button, &QPushButton::clicked, this, [this, index = c.index] { Cmd_Click(index); });
+    }
   }
 }
 
+void FEinstell::Open(QWidget* owner, Dialog::ShiftSettings& settings) {
+  FEinstell window(owner, settings);
+  ShowModal(window);
+}
+
+void FEinstell::Form_Load() { ShowParameters(settings_.ShiftParams); }
+
 void FEinstell::Cmd_Click(int index) {
   try {
-    if (index == 0) {
+    if (index == AcceptButton) {
       TakeOver();
-    } else if (index == 9) {
+    } else if (index == CancelButton) {
       reject();
     } else {
       ShowPreset(index);
     }
   } catch (...) {
-    Ui::ShowErr(QStringLiteral("ini"));
+    ShowErr(QStringLiteral("ini"));
+  }
+}
+
+void FEinstell::ShowParameters(const Geoid::ShiftParameters& params) {
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    boxes_[i]->setText(QString::fromStdString(Dialog::NumberText(params.*Dialog::ShiftKeys[i].field)));
   }
 }
 
 void FEinstell::ShowPreset(int index) {
-  const Ui::ShiftPreset* preset = PresetOf(index);
-  if (!preset) return;
-  for (int i = 0; i < ParamCount; ++i) {
-    Text1[i]->setText(
-        QString::fromStdString(Dialog::NumberText(preset->values.*Dialog::ShiftKeys[i].field)));
-  }
+  if (const ShiftPreset* preset = PresetOf(index)) ShowParameters(preset->values);
 }
 
 void FEinstell::TakeOver() {
-  // Box by box: an unreadable box leaves the parameters before it taken over.
-  for (int i = 0; i < ParamCount; ++i) {
-    Geoid::ShiftParams.*Dialog::ShiftKeys[i].field =
-        Dialog::LeadingNumber(Text1[i]->text().toStdString());
+  // All seven boxes are read before anything changes: a box that is no
+  // number (error 13) or beyond the range of a double (error 6) leaves the
+  // parameters, the file and the window as they are.
+  Geoid::ShiftParameters params{};
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    params.*Dialog::ShiftKeys[i].field = BoxValue(boxes_[i]->text());
   }
-  Dialog::StoreShiftParams(Geoid::ShiftParams);
+  // Written first, then taken over: a failed write changes nothing either.
+  Dialog::StoreShiftParams(settings_, params);
   accept();
 }
+
+}  // namespace Windows

@@ -7,31 +7,36 @@
 #include <QDialog>
 #include <array>
 
-class QButtonGroup;
-class QLabel;
+#include "shift_settings.h"
+
 class QLineEdit;
+
+namespace Windows {
 
 class FEinstell : public QDialog {
   Q_OBJECT
 
  public:
-  // The window, loaded: its boxes hold the parameters in memory.
-  explicit FEinstell(QWidget* owner);
+  // The window, loaded: its boxes hold the parameters of `settings`, which
+  // an acceptance replaces and stores.
+  FEinstell(QWidget* owner, Dialog::ShiftSettings& settings);
 
   // Opens the window modally over its owner, the calling window, and
   // returns when it has been closed.
-  static void Open(QWidget* owner);
+  static void Open(QWidget* owner, Dialog::ShiftSettings& settings);
 
  private:
+  void CreateControls();
   void Form_Load();
   // 0 accepts the boxes, 1 to 4 fill them from a preset, 9 closes the window
-  // without taking anything over.
+  // without taking anything over.  Every error is reported with "ini".
   void Cmd_Click(int index);
   void ShowPreset(int index);
   void TakeOver();
+  void ShowParameters(const Geoid::ShiftParameters& params);
 
-  QLabel* Label2 = nullptr;
-  std::array<QLabel*, 7> Label1{};
-  std::array<QLineEdit*, 7> Text1{};
-  QButtonGroup* cmd = nullptr;
+  Dialog::ShiftSettings& settings_;
+  std::array<QLineEdit*, 7> boxes_{};  // Text1, in the order of Dialog::ShiftKeys
 };
+
+}  // namespace Windows

@@ -6,10 +6,10 @@
 
 #include "format_fixed.h"
 
-namespace Ui {
+namespace Windows {
 
 inline QString FixedText(double value, std::int16_t W, std::int16_t D) {
   return QString::fromStdString(Geoid::FormatFixed(value, W, D));
 }
 
-}  // namespace Ui
+}  // namespace Windows

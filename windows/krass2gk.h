@@ -4,43 +4,29 @@
 // program's other windows; closing it ends the program.
 #pragma once
 
-#include <QMainWindow>
 #include <QPointer>
-#include <array>
 
-class QButtonGroup;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
+#include "conversion_window.h"
 
-class Krass2GK : public QMainWindow {
+namespace Windows {
+
+class Krass2GK : public ConversionWindow {
   Q_OBJECT
 
  public:
-  // The window, loaded: the datum-shift parameters are read from "GPS.ini".
-  // A value that cannot be read raises its error (Geoid::Error).
-  explicit Krass2GK(QWidget* parent = nullptr);
+  explicit Krass2GK(Dialog::ShiftSettings& settings, QWidget* parent = nullptr);
 
  private:
-  void Form_Load();
   void CreateMenu();
-  // 0 opens the parameter window, 2 closes this window, 4 converts.
-  void Cmd_Click(int index);
-  void Convert();
+  // Shows the window that `make` creates in the slot, creating it first when
+  // it is not open.  A window whose load fails ends the program.
+  template <class Make>
+  void OpenWindow(QPointer<QWidget>& slot, Make make);
 
-  // Shows the window of the slot, opening it first when it is not open.  A
-  // window whose load fails ends the program.
-  template <class Window>
-  void OpenWindow(QPointer<QWidget>& slot);
-
-  std::array<QLineEdit*, 3> Text1{};
-  std::array<QLabel*, 6> Label2{};
-  QCheckBox* Check1 = nullptr;
-  std::array<QLabel*, 3> Lb{};
-  std::array<QLabel*, 3> Label1{};
-  QButtonGroup* Cmd = nullptr;
-
-  QPointer<QWidget> gk2gps;
-  QPointer<QWidget> gps2gk;
-  QPointer<QWidget> f2garmin;
+  Dialog::ShiftSettings& settings_;
+  QPointer<QWidget> gk2gps_;
+  QPointer<QWidget> gps2gk_;
+  QPointer<QWidget> f2garmin_;
 };
+
+}  // namespace Windows

@@ -1,11 +1,11 @@
 #include "load_error.h"
 
 #include "current_error.h"
-#include "dialog.h"
+#include "number_text.h"
 #include "error.h"
 #include "platform_ui.h"
 
-namespace Ui {
+namespace Windows {
 
 QString LoadErrorText(const QString& description, int number, const QString& path,
                       const QString& key) {
@@ -20,10 +20,10 @@ QString LoadErrorText(const QString& description, int number, const QString& pat
   return text;
 }
 
-QString UnreadableShiftKey() {
+QString UnreadableShiftKey(const std::string& IniPath) {
   for (const Dialog::ShiftKey& k : Dialog::ShiftKeys) {
     try {
-      Dialog::LeadingNumber(Dialog::IniRead(Dialog::IniSection, k.key, k.defaultText));
+      Dialog::LeadingNumber(Dialog::IniRead(IniPath, Dialog::IniSection, k.key, k.defaultText));
     } catch (const Geoid::Error&) {
       return QString::fromLatin1(k.key);
     }
@@ -31,12 +31,12 @@ QString UnreadableShiftKey() {
   return {};
 }
 
-int ReportLoadError() {
+int ReportLoadError(const Dialog::ShiftSettings& settings) {
   const CurrentError error = TakeCurrentError();
-  ShowMessage(LoadErrorText(error.description, error.number,
-                            QString::fromStdString(Dialog::IniPath), UnreadableShiftKey()));
+  ShowMessage(LoadErrorText(error.description, error.number, QString::fromStdString(settings.IniPath),
+                            UnreadableShiftKey(settings.IniPath)));
   RestoreNormalPointer();
   return LoadFailureExitCode;
 }
 
-}  // namespace Ui
+}  // namespace Windows

@@ -6,7 +6,9 @@
 
 #include <QString>
 
-namespace Ui {
+#include "shift_settings.h"
+
+namespace Windows {
 
 // Exit code of the program after a failed load.
 inline constexpr int LoadFailureExitCode = 3;
@@ -15,12 +17,13 @@ inline constexpr int LoadFailureExitCode = 3;
 QString LoadErrorText(const QString& description, int number, const QString& path,
                       const QString& key);
 
-// The first key of the profile file (at Dialog::IniPath) whose value cannot
-// be read as a number; empty when every value reads.
-QString UnreadableShiftKey();
+// The first key of the profile file at IniPath whose value cannot be read
+// as a number; empty when every value reads.
+QString UnreadableShiftKey(const std::string& IniPath);
 
 // Shows the message for the current error (call it from the catch block
-// around a window's load) and returns the exit code the program ends with.
-int ReportLoadError();
+// around a window's load of `settings`) and returns the exit code the
+// program ends with.
+int ReportLoadError(const Dialog::ShiftSettings& settings);
 
-}  // namespace Ui
+}  // namespace Windows

@@ -5,11 +5,11 @@
 // Q_INIT_RESOURCE must stand outside any namespace.
 static void LoadPictureResources() { Q_INIT_RESOURCE(pictures); }
 
-namespace Ui::Pictures {
+namespace Windows::Pictures {
 
 void Load() {
   static const bool loaded = (LoadPictureResources(), true);
   (void)loaded;
 }
 
-}  // namespace Ui::Pictures
+}  // namespace Windows::Pictures

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QMessageBox>
 
-namespace Ui {
+namespace Windows {
 namespace {
 MessageHook& Hook() {
   static MessageHook hook;
@@ -48,4 +48,4 @@ void SetModalHook(ModalHook hook) { DialogHook() = std::move(hook); }
 
 QString DecimalSeparator() { return QLocale().decimalPoint(); }
 
-}  // namespace Ui
+}  // namespace Windows

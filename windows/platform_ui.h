@@ -12,7 +12,7 @@
 class QDialog;
 class QWidget;
 
-namespace Ui {
+namespace Windows {
 
 // The application's title, caption of every message box.
 QString AppTitle();
@@ -43,4 +43,4 @@ void SetModalHook(ModalHook hook);
 // default locale, which is the system's unless the program sets another.
 QString DecimalSeparator();
 
-}  // namespace Ui
+}  // namespace Windows

@@ -3,7 +3,7 @@
 #include "current_error.h"
 #include "platform_ui.h"
 
-namespace Ui {
+namespace Windows {
 
 QString ErrorReportText(const QString& description, int number, const QString& location) {
   const QString crlf = QStringLiteral("\r\n");
@@ -18,4 +18,4 @@ void ShowErr(const QString& location) {
   RestoreNormalPointer();
 }
 
-}  // namespace Ui
+}  // namespace Windows

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace Ui {
+namespace Windows {
 
 // The four lines of the report, joined by CR LF, without a final line break:
 //   Folgender Fehler erfolgte:
@@ -21,4 +21,4 @@ QString ErrorReportText(const QString& description, int number, const QString& l
 // caught ("QZV" in the conversion windows, "ini" in the parameter window).
 void ShowErr(const QString& location);
 
-}  // namespace Ui
+}  // namespace Windows

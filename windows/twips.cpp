@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <cmath>
 
-namespace Ui {
+namespace Windows {
 namespace {
 
 constexpr double TwipsPerInch = 1440.0;
@@ -29,4 +29,4 @@ QSize TwipsSize(int width, int height) {
   return QSize(TwipsToPixels(width), TwipsToPixels(height));
 }
 
-}  // namespace Ui
+}  // namespace Windows

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace Ui {
+namespace Windows {
 
 // Pixels of a length in twips: twips * logical dpi / 1440, rounded.
 int TwipsToPixels(int twips);
@@ -16,4 +16,4 @@ QRect TwipsRect(int left, int top, int width, int height);
 // A size given as width, height in twips.
 QSize TwipsSize(int width, int height);
 
-}  // namespace Ui
+}  // namespace Windows

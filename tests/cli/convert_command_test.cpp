@@ -55,7 +55,9 @@ TEST(Gkconv, PointFromArgumentsInEachDirection) {
   for (const Case& c : cases) {
     const Result r = Gkconv(c.args);
     EXPECT_EQ(r.status, 0) << r.err;
-    if (c.out) EXPECT_EQ(r.out, c.out);
+    if (c.out) {
+      EXPECT_EQ(r.out, c.out);
+    }
   }
   // Other parameters, other result.
   EXPECT_NE(Gkconv(cases[5].args).out, cases[4].out);

@@ -56,7 +56,7 @@ TEST(ConvertStream, ParallelChunksGiveTheSameOutputInOrder) {
     }
   }
   Conversion c;
-  c.direction = Direction::GK2WGS84;
+  c.kind = &Geoid::GK2WGS84Kind;
   c.params = {591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 1.458};
   const Outcome one = Convert(c, input, 1, 1 << 16);
   const Outcome two = Convert(c, input, 2, 1 << 16);

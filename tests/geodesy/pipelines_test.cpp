@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
 
 #include "error.h"
 #include "format_fixed.h"
+#include "conversion_kind.h"
 #include "pipelines.h"
 
 using namespace Geoid;
@@ -100,15 +102,38 @@ TEST(GK2WGS84, ParametersChangeTheResult) {
   EXPECT_NEAR(lon * DegPerRad, 9 - 0.001, 0.0005);
   EXPECT_NEAR(h, 49, 1.5);
 
-  // The module's set is read at each call.
-  const ShiftParameters saved = ShiftParams;
-  ShiftParams = kDefaults;
+  // The set handed in is the one used.
+  ShiftParameters changed = kDefaults;
+  changed.dx += 10;
   double lat1, lon1, h1, lat2, lon2, h2;
-  GK2WGS84(4417782.688, 5968198.906, 0, lat1, lon1, h1);
-  ShiftParams.dx += 10;
-  GK2WGS84(4417782.688, 5968198.906, 0, lat2, lon2, h2);
-  ShiftParams = saved;
+  GK2WGS84(kDefaults, 4417782.688, 5968198.906, 0, lat1, lon1, h1);
+  GK2WGS84(changed, 4417782.688, 5968198.906, 0, lat2, lon2, h2);
   EXPECT_NE(h1, h2);
+}
+
+// The conversions as the windows and gkconv run them: the same bits as the
+// pipelines called directly, angles in degrees on the outside.
+TEST(Convert, EachKindGivesThePipelinesResults) {
+  const PreparedShift shift = Prepare(kDefaults);
+  std::array<double, 3> out{};
+  double a, b, c;
+
+  Convert(Krass2BesselKind, shift, 3, {kY, kX, 100}, out);
+  Krass2Bessel(kY, kX, 100, a, b, c, 3);
+  EXPECT_EQ(out, (std::array<double, 3>{a, b, c}));
+
+  Convert(WGS2GKKind, shift, 4, {53.838273, 10.749587, 0}, out);
+  WGS2GK(53.838273 / DegPerRad, 10.749587 / DegPerRad, 0, a, b, c, 4);
+  EXPECT_EQ(out, (std::array<double, 3>{a, b, c}));
+
+  Convert(GK2WGS84Kind, shift, 0, {4417782.688, 5968198.906, 0}, out);
+  GK2WGS84(kDefaults, 4417782.688, 5968198.906, 0, a, b, c);
+  EXPECT_EQ(out, (std::array<double, 3>{a * DegPerRad, b * DegPerRad, c}));
+
+  // An error leaves the results as they were.
+  const std::array<double, 3> before = out;
+  EXPECT_NE(NumberOfError([&] { Convert(Krass2BesselKind, shift, 3, {kY, kX, std::nan("")}, out); }), 0);
+  EXPECT_EQ(out, before);
 }
 
 TEST(Pipelines, FaultsAreErrorsNeverInfOrNaN) {

@@ -66,9 +66,10 @@ TEST(GK2Geo, DefaultPointsNeedEightPasses) {
   double lat, lon;
   EXPECT_EQ(core::GK2Geo(BesselArc, 4417807.78, 5968789.62, lat, lon), 8);
   EXPECT_EQ(core::GK2Geo(BesselArc, 4417782.688, 5968198.906, lat, lon), 8);
-  SetEllipsoid(EllKrassovsky);
+  ArcCoefficients krassovsky{};
+  SetEllipsoid(EllKrassovsky, krassovsky);
   double latK, lonK;
-  EXPECT_EQ(core::GK2Geo(ArcCoef, 4417807.78, 5968789.62, latK, lonK), 8);
+  EXPECT_EQ(core::GK2Geo(krassovsky, 4417807.78, 5968789.62, latK, lonK), 8);
   EXPECT_NE(latK, lat);
 }
 
@@ -114,8 +115,8 @@ TEST(GK2Geo, ForwardProjectionReproducesTheGridPoint) {
 }
 
 TEST(GK2Geo, EllipsoidTableAgreesWithBesselLiterals) {
-  SetEllipsoid(EllBessel);
-  const ArcCoefficients& a = ArcCoef;
+  ArcCoefficients a{};
+  SetEllipsoid(1, a);  // Bessel
   const ArcCoefficients& b = BesselArc;
   for (const auto [x, y] : {std::pair{a.k0, b.k0}, {a.k2, b.k2}, {a.k4, b.k4}, {a.k6, b.k6}, {a.k8, b.k8},
                             {a.k10, b.k10}, {a.c, b.c}, {a.n, b.n}}) {
@@ -123,25 +124,40 @@ TEST(GK2Geo, EllipsoidTableAgreesWithBesselLiterals) {
   }
   double lat1, lon1, lat2, lon2;
   GK2Geo(4417807.78, 5968789.62, lat1, lon1);
-  GK2GeoEll(EllBessel, 4417807.78, 5968789.62, lat2, lon2);
+  GK2GeoEll(1, 4417807.78, 5968789.62, lat2, lon2);
   EXPECT_NEAR(lat1, lat2, 1e-12);
   EXPECT_NEAR(lon1, lon2, 1e-12);
 }
 
 TEST(SetEllipsoid, IndexOutsideTheTableChangesNothing) {
-  SetEllipsoid(EllKrassovsky);
+  ArcCoefficients ArcCoef{};
+  SetEllipsoid(EllKrassovsky, ArcCoef);
   const ArcCoefficients before = ArcCoef;
   for (const std::int16_t idx : {0, 7, -1}) {
-    SetEllipsoid(idx);
+    SetEllipsoid(idx, ArcCoef);
     EXPECT_EQ(ArcCoef.n, before.n);
     EXPECT_EQ(ArcCoef.k0, before.k0);
   }
-  SetEllipsoid(EllKrassovsky2);
+  SetEllipsoid(4, ArcCoef);  // the Krassovsky entry again
   EXPECT_EQ(ArcCoef.k10, before.k10);
   EXPECT_EQ(ArcCoef.c, before.c);
-  SetEllipsoid(EllArtificial);
+  SetEllipsoid(6, ArcCoef);  // a = 1, b^2 = 0.993
   EXPECT_EQ(ArcCoef.n, 993.0 / 7);
   EXPECT_EQ(ArcCoef.c, 1 / std::sqrt(0.993));
+}
+
+TEST(GK2GeoEll, IndexOutsideTheTableIsADivisionByZero) {
+  // Nothing sets the record, whose n stays 0.
+  double lat = 1, lon = 2;
+  for (const std::int16_t idx : {0, 7}) {
+    try {
+      GK2GeoEll(idx, 4417807.78, 5968789.62, lat, lon);
+      ADD_FAILURE() << idx;
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Number(), ErrDivisionByZero) << idx;
+    }
+  }
+  EXPECT_EQ(lat, 1);
 }
 
 TEST(GK2Geo, PointsBeyondTheGridEndInAnErrorNotAHang) {

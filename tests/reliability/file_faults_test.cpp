@@ -34,13 +34,6 @@ constexpr Geoid::ShiftParameters BRD3{566, 116, 390, 12.6, -1.11, -0.24, 3.76};
 const std::string OldIni = "; Parameter\r\n[GPS]\r\ndx=591.28\r\ndy=81.35\r\ndz=396.39\r\ndm=9.822\r\n"
                            "rotx=-1.477\r\nroty=0.0736\r\nrotz=1.458\r\n";
 
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A folder that the writer cannot change: permissions 0555, and the writer
 // runs as an unprivileged user when the tests run as root.  Empty when the
 // folder can still be written that way (then the test is skipped).
@@ -92,23 +85,25 @@ TEST(ReadOnlyFolder, GpsIniIsNotChangedAndTheFailureNamesTheFile) {
   if (const std::string why = MakeReadOnly(dir.Path()); !why.empty()) GTEST_SKIP() << why;
 
   const auto r = RunInChild({true, -1}, [&](const auto& say) {
-    Dialog::SetProgramFolder(dir.Path().string());
-    Dialog::LoadShiftParams();
+    Dialog::ShiftSettings settings{dir.Path().string()};
+    Dialog::LoadShiftParams(settings);
     try {
-      Dialog::StoreShiftParams(NRW);
+      Dialog::StoreShiftParams(settings, NRW);
       say("stored");
       return 1;
     } catch (const Geoid::Error& e) {
       say(std::to_string(e.Number()) + " " + e.Description());
     }
-    // What the program reads next is still the old file.
-    Dialog::LoadShiftParams();
-    return Geoid::ShiftParams.dx == 591.28 && Geoid::ShiftParams.rotz == 1.458 ? 0 : 2;
+    // Nothing was taken over, and what the program reads next is still the
+    // old file.
+    if (settings.ShiftParams.dx != 591.28) return 3;
+    Dialog::LoadShiftParams(settings);
+    return settings.ShiftParams.dx == 591.28 && settings.ShiftParams.rotz == 1.458 ? 0 : 2;
   });
   EXPECT_EQ(r.status, 0) << r.report;
   EXPECT_EQ(r.report, "75 Die Datei \"" + ini + "\" konnte nicht geschrieben werden (keine Berechtigung).");
   EXPECT_EQ(ReadFile(ini), OldIni);
-  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"GPS.ini"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"GPS.ini"});
 }
 
 TEST(ReadOnlyFolder, MissingGpsIniIsNotCreatedAndTheFailureIsReported) {
@@ -125,7 +120,7 @@ TEST(ReadOnlyFolder, MissingGpsIniIsNotCreatedAndTheFailureIsReported) {
   });
   EXPECT_EQ(r.status, 0) << r.report;
   EXPECT_EQ(r.report, "75");
-  EXPECT_TRUE(Names(dir.Path()).empty());
+  EXPECT_TRUE(dir.Names().empty());
 }
 
 TEST(ReadOnlyFolder, RouteFilesStayAsTheyWereAndTheFailureNamesTheFile) {
@@ -153,7 +148,7 @@ TEST(ReadOnlyFolder, RouteFilesStayAsTheyWereAndTheFailureNamesTheFile) {
   EXPECT_NE(r.report.find("routen.rte"), std::string::npos) << r.report;
   EXPECT_EQ(ReadFile(rte), "old route file\r\n");
   EXPECT_EQ(ReadFile(gpx), "old gpx file\r\n");
-  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"routen.gpx", "routen.rte"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"routen.gpx", "routen.rte"}));
 }
 
 TEST(ReadOnlyFile, GpsIniThatMayNotBeWrittenIsNotReplaced) {
@@ -185,7 +180,7 @@ TEST(ReadOnlyFile, GpsIniThatMayNotBeWrittenIsNotReplaced) {
   EXPECT_EQ(r.status, 0) << r.report;
   EXPECT_EQ(r.report, "75 Die Datei \"" + ini + "\" konnte nicht geschrieben werden (keine Berechtigung).");
   EXPECT_EQ(ReadFile(ini), OldIni);
-  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"GPS.ini"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"GPS.ini"});
 }
 
 // --- A write that fails part-way -------------------------------------------
@@ -215,7 +210,7 @@ TEST(PartialWrite, GpsIniBeyondTheFileSizeLimitStaysWhole) {
     EXPECT_EQ(r.report, "75 Die Datei \"" + ini + "\" konnte nicht geschrieben werden (Schreibfehler).")
         << "limit " << limit;
     EXPECT_TRUE(ReadFile(ini) == big) << "limit " << limit;
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"GPS.ini"}) << "limit " << limit;
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"GPS.ini"}) << "limit " << limit;
   }
   // Without a limit the same write goes through.
   Dialog::ProfileWrite(ini, "GPS", "dx", "586");
@@ -244,15 +239,16 @@ TEST(PartialWrite, ExportBeyondTheFileSizeLimitKeepsTheEarlierFiles) {
     EXPECT_NE(r.report.find("konnte nicht geschrieben werden"), std::string::npos) << r.report;
     EXPECT_EQ(ReadFile(rte), "old route file\r\n") << "limit " << limit;
     EXPECT_EQ(ReadFile(gpx), "old gpx file\r\n") << "limit " << limit;
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"lang.txt", "routen.gpx", "routen.rte"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"lang.txt", "routen.gpx", "routen.rte"}));
   }
 }
 
 // --- Killed while writing ----------------------------------------------------
 
 // The writer of "GPS.ini" runs in a child that stores two parameter sets in
-// turn, key by key, and is killed at varying moments.  The file must then
-// be one of the contents a completed write leaves: never a cut one.
+// turn and is killed at varying moments.  The file must then be one of the
+// contents a completed store leaves, never a cut one, and it holds the
+// whole old or the whole new set of seven parameters, never a mix.
 TEST(KilledWhileWriting, GpsIniIsAlwaysAWholeFile) {
   TempDir dir;
   const std::string ini = dir.File("GPS.ini");
@@ -266,21 +262,22 @@ TEST(KilledWhileWriting, GpsIniIsAlwaysAWholeFile) {
   {
     TempDir sim;
     WriteFile(sim.File("GPS.ini"), start);
-    Dialog::SetProgramFolder(sim.Path().string());
-    Dialog::LoadShiftParams();
+    Dialog::ShiftSettings settings{sim.Path().string()};
+    Dialog::LoadShiftParams(settings);
     for (int round = 0; round < 2; ++round) {
       for (const auto* p : {&NRW, &BRD3}) {
-        for (const auto& k : Dialog::ShiftKeys) {
-          Dialog::IniWrite(Dialog::IniSection, k.key, Dialog::NumberText(p->*k.field));
-          whole.insert(ReadFile(sim.File("GPS.ini")));
-        }
+        Dialog::StoreShiftParams(settings, *p);
+        whole.insert(ReadFile(sim.File("GPS.ini")));
       }
     }
-    Dialog::SetProgramFolder({});
   }
-  // The start, seven steps of each set over the other, and the first set
-  // over the start once more.
-  ASSERT_EQ(whole.size(), 21u);
+  // The start and the start with each set in place of the old one.
+  ASSERT_EQ(whole.size(), 3u);
+  const auto sameSet = [](const Geoid::ShiftParameters& a, const Geoid::ShiftParameters& b) {
+    return a.dx == b.dx && a.dy == b.dy && a.dz == b.dz && a.dm == b.dm && a.rotx == b.rotx &&
+           a.roty == b.roty && a.rotz == b.rotz;
+  };
+  const Geoid::ShiftParameters old{591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 1.458};
 
   WriteFile(ini, start);
   int changed = 0;
@@ -291,11 +288,11 @@ TEST(KilledWhileWriting, GpsIniIsAlwaysAWholeFile) {
     delay = round < 24 ? 500 + 2700 * round : delay * 2;
     {
       reliability::Killable writer([&] {
-        Dialog::SetProgramFolder(dir.Path().string());
-        Dialog::LoadShiftParams();
+        Dialog::ShiftSettings settings{dir.Path().string()};
+        Dialog::LoadShiftParams(settings);
         for (;;) {
-          Dialog::StoreShiftParams(NRW);
-          Dialog::StoreShiftParams(BRD3);
+          Dialog::StoreShiftParams(settings, NRW);
+          Dialog::StoreShiftParams(settings, BRD3);
         }
       });
       ASSERT_TRUE(writer.Started());
@@ -304,10 +301,12 @@ TEST(KilledWhileWriting, GpsIniIsAlwaysAWholeFile) {
     }
     const std::string now = ReadFile(ini);
     ASSERT_TRUE(whole.count(now)) << "round " << round << ": GPS.ini of " << now.size() << " bytes is not whole";
+    const Geoid::ShiftParameters read = Dialog::ReadShiftParams(ini);
+    EXPECT_TRUE(sameSet(read, old) || sameSet(read, NRW) || sameSet(read, BRD3)) << "round " << round;
     changed += now != start;
   }
   // Temporary files of killed writers may stay behind, but nothing else.
-  for (const std::string& name : Names(dir.Path())) {
+  for (const std::string& name : dir.Names()) {
     EXPECT_TRUE(name == "GPS.ini" || name.rfind("GPS.ini.tmp", 0) == 0) << name;
   }
   EXPECT_GT(changed, 0) << "the writer never got a write done";

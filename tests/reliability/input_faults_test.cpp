@@ -52,7 +52,7 @@ std::string Junk(std::mt19937& random, std::size_t size) {
 
 TEST(JunkGpsIni, LoadingGivesFiniteParametersOrTheOverflowError) {
   TempDir dir;
-  Dialog::SetProgramFolder(dir.Path().string());
+  Dialog::ShiftSettings settings{dir.Path().string()};
   std::mt19937 random(20240611);
   int overflows = 0, loaded = 0;
   for (int i = 0; i < 300; ++i) {
@@ -60,9 +60,9 @@ TEST(JunkGpsIni, LoadingGivesFiniteParametersOrTheOverflowError) {
     const std::string junk = Junk(random, size);
     WriteFile(dir.File("GPS.ini"), junk);
     try {
-      Dialog::LoadShiftParams();
+      Dialog::LoadShiftParams(settings);
       for (const auto& k : Dialog::ShiftKeys) {
-        ASSERT_TRUE(std::isfinite(Geoid::ShiftParams.*k.field)) << k.key << " in junk file " << i;
+        ASSERT_TRUE(std::isfinite(settings.ShiftParams.*k.field)) << k.key << " in junk file " << i;
       }
       ++loaded;
     } catch (const Geoid::Error& e) {
@@ -70,7 +70,6 @@ TEST(JunkGpsIni, LoadingGivesFiniteParametersOrTheOverflowError) {
       ++overflows;
     }
   }
-  Dialog::SetProgramFolder({});
   EXPECT_GT(loaded, 0);
   RecordProperty("overflows", overflows);
 }
@@ -97,19 +96,17 @@ TEST(JunkGpsIni, FiveMegabytesOfJunkWithoutLineEnds) {
 
 TEST(JunkGpsIni, OverflowingValueIsError6AndLeavesTheKeysBeforeItLoaded) {
   TempDir dir;
-  Dialog::SetProgramFolder(dir.Path().string());
+  Dialog::ShiftSettings settings{dir.Path().string()};
   WriteFile(dir.File("GPS.ini"), "[GPS]\r\ndx=1\r\ndy=2\r\ndz=1e400\r\n");
-  Geoid::ShiftParams = {};
   try {
-    Dialog::LoadShiftParams();
+    Dialog::LoadShiftParams(settings);
     ADD_FAILURE() << "no error";
   } catch (const Geoid::Error& e) {
     EXPECT_EQ(e.Number(), Geoid::ErrOverflow);
     EXPECT_EQ(e.Description(), "Überlauf");
   }
-  EXPECT_EQ(Geoid::ShiftParams.dx, 1);
-  EXPECT_EQ(Geoid::ShiftParams.dy, 2);
-  Dialog::SetProgramFolder({});
+  EXPECT_EQ(settings.ShiftParams.dx, 1);
+  EXPECT_EQ(settings.ShiftParams.dy, 2);
 }
 
 // The input boxes of the conversion windows.

@@ -13,7 +13,6 @@
 
 #include "open_file_dlg.h"
 #include "platform_ui.h"
-#include "shift_settings.h"
 #include "test_files.h"
 
 namespace {
@@ -34,8 +33,7 @@ struct DialogCall {
 class F2GarminWindow : public testing::Test {
  protected:
   void SetUp() override {
-    Dialog::SetProgramFolder(program.Path());
-    Ui::SetMessageHook([this](const QString&, const QString& text) { messages << text; });
+    Windows::SetMessageHook([this](const QString&, const QString& text) { messages << text; });
     // the user picks the files in `answers` one after another, then cancels
     Dialog::SetOpenFileDlgHook([this](QFileDialog& dialog) {
       calls.push_back({dialog.nameFilters(), dialog.directory().absolutePath(),
@@ -50,11 +48,10 @@ class F2GarminWindow : public testing::Test {
   }
   void TearDown() override {
     Dialog::SetOpenFileDlgHook(nullptr);
-    Ui::SetMessageHook(nullptr);
-    Dialog::SetProgramFolder("");
+    Windows::SetMessageHook(nullptr);
   }
 
-  void ClickWandel(F2Garmin& window) {
+  void ClickWandel(Windows::F2Garmin& window) {
     auto* wandel = window.findChild<QPushButton*>(QStringLiteral("Wandel"));
     ASSERT_NE(wandel, nullptr);
     wandel->click();
@@ -69,7 +66,7 @@ class F2GarminWindow : public testing::Test {
 };
 
 TEST_F(F2GarminWindow, CaptionButtonAndFixedFrame) {
-  F2Garmin window;
+  Windows::F2Garmin window(program.Path().string());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("ToGarmin"));
   EXPECT_TRUE(window.isWindow());
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -94,7 +91,7 @@ TEST_F(F2GarminWindow, TwoFilesChosenThenCancelWriteTwoRoutesBesideTheProgram) {
   WriteFile(second, "Name=Elbe\nx\nx\nx\nx\n" + WaypointLine("Dresden", "X134437Y510316") + "\n");
   answers = {QString::fromStdString(first), QString::fromStdString(second)};
 
-  F2Garmin window;
+  Windows::F2Garmin window(program.Path().string());
   window.show();
   ClickWandel(window);
 
@@ -129,7 +126,7 @@ TEST_F(F2GarminWindow, AShortFileIsNamedInAMessageAndTheDialogComesAgain) {
   WriteFile(good, CrLf({"Name=Gut", "x", "x", "x", "x", WaypointLine("a", "X103656Y514759")}));
   answers = {QString::fromStdString(shortFile), QString::fromStdString(good)};
 
-  F2Garmin window;
+  Windows::F2Garmin window(program.Path().string());
   ClickWandel(window);
 
   EXPECT_EQ(calls.size(), 3u);
@@ -142,8 +139,7 @@ TEST_F(F2GarminWindow, AShortFileIsNamedInAMessageAndTheDialogComesAgain) {
 
 TEST_F(F2GarminWindow, AnUnwritableProgramFolderIsReportedWithThePath) {
   WriteFile(program.File("datei"), "no folder");
-  Dialog::SetProgramFolder(program.File("datei"));
-  F2Garmin window;
+  Windows::F2Garmin window(program.File("datei"));
   ClickWandel(window);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains(QString::fromStdString(program.File("datei") + "/routen.rte")))

@@ -7,22 +7,23 @@
 #include "error.h"
 #include "shift_settings.h"
 
-using namespace Dialog;
+using Dialog::LoadShiftParams;
+using Dialog::ReadShiftParams;
+using Dialog::StoreShiftParams;
 using testing_support::ReadFile;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 
 namespace {
 
-class ShiftSettings : public testing::Test {
+constexpr Geoid::ShiftParameters Defaults{591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 1.458};
+constexpr Geoid::ShiftParameters Nrw{586, 87, 409, 9, -0.52, -0.15, 2.82};
+
+class ShiftSettingsTest : public testing::Test {
  protected:
-  void SetUp() override { SetProgramFolder(dir.Path().string()); }
-  void TearDown() override {
-    SetProgramFolder("");
-    Geoid::ShiftParams = {};
-  }
   std::string Ini() const { return dir.File("GPS.ini"); }
   TempDir dir;
+  Dialog::ShiftSettings settings{dir.Path().string()};
 };
 
 void ExpectParams(const Geoid::ShiftParameters& p, const Geoid::ShiftParameters& q) {
@@ -37,48 +38,61 @@ void ExpectParams(const Geoid::ShiftParameters& p, const Geoid::ShiftParameters&
 
 }  // namespace
 
-TEST_F(ShiftSettings, DefaultsWithoutFileAndNoFileCreated) {
-  LoadShiftParams();
-  EXPECT_EQ(IniPath, dir.Path().string() + "/GPS.ini");
-  ExpectParams(Geoid::ShiftParams, {591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 1.458});
+TEST_F(ShiftSettingsTest, DefaultsWithoutFileAndNoFileCreated) {
+  LoadShiftParams(settings);
+  EXPECT_EQ(settings.IniPath, dir.Path().string() + "/GPS.ini");
+  ExpectParams(settings.ShiftParams, Defaults);
   EXPECT_FALSE(std::filesystem::exists(Ini()));
 }
 
-TEST_F(ShiftSettings, FileValuesKeyByKey) {
+TEST_F(ShiftSettingsTest, FileValuesKeyByKey) {
   WriteFile(Ini(), "[gps]\r\nDM=12.6\r\nrotx=\r\ndx=5 91.28\r\ndy=abc\r\ndz=1,5\r\n");
-  LoadShiftParams();
-  ExpectParams(Geoid::ShiftParams, {591.28, 0, 1, 12.6, 0, 0.0736, 1.458});
+  LoadShiftParams(settings);
+  ExpectParams(settings.ShiftParams, {591.28, 0, 1, 12.6, 0, 0.0736, 1.458});
 }
 
-TEST_F(ShiftSettings, OverflowingValueRaisesAndKeepsEarlierFields) {
+TEST_F(ShiftSettingsTest, OverflowingValueRaisesAndKeepsEarlierFields) {
   WriteFile(Ini(), "[GPS]\r\ndx=1\r\ndz=1e999\r\n");
   try {
-    LoadShiftParams();
+    LoadShiftParams(settings);
     ADD_FAILURE() << "no error";
   } catch (const Geoid::Error& e) {
     EXPECT_EQ(e.Number(), Geoid::ErrOverflow);
   }
-  EXPECT_EQ(Geoid::ShiftParams.dx, 1);
-  EXPECT_EQ(Geoid::ShiftParams.dy, 81.35);
+  EXPECT_EQ(settings.ShiftParams.dx, 1);
+  EXPECT_EQ(settings.ShiftParams.dy, 81.35);
 }
 
-TEST_F(ShiftSettings, StoreWritesTheSevenKeysInOrder) {
-  LoadShiftParams();
-  StoreShiftParams({586, 87, 409, 9, -0.52, -0.15, 2.82});
+TEST_F(ShiftSettingsTest, StoreWritesTheSevenKeysInOrderAndTakesThemOver) {
+  LoadShiftParams(settings);
+  StoreShiftParams(settings, Nrw);
+  ExpectParams(settings.ShiftParams, Nrw);
   EXPECT_EQ(ReadFile(Ini()), "[GPS]\r\ndx=586\r\ndy=87\r\ndz=409\r\ndm=9\r\nrotx=-0.52\r\nroty=-0.15\r\nrotz=2.82\r\n");
-  LoadShiftParams();
-  ExpectParams(Geoid::ShiftParams, {586, 87, 409, 9, -0.52, -0.15, 2.82});
-  ExpectParams(ReadShiftParams(Ini()), {586, 87, 409, 9, -0.52, -0.15, 2.82});
+  Dialog::ShiftSettings later{dir.Path().string()};
+  LoadShiftParams(later);
+  ExpectParams(later.ShiftParams, Nrw);
+  ExpectParams(ReadShiftParams(Ini()), Nrw);
 }
 
-TEST_F(ShiftSettings, FailedStoreIsReportedNamingTheFile) {
-  LoadShiftParams();
+TEST_F(ShiftSettingsTest, StoreKeepsEveryOtherLineOfTheFile) {
+  const std::string before = "; Kommentar\r\n[Other]\r\ndx=7\r\n[GPS]\nDY=1\nfremd=x\n\n[Z]\r\n";
+  WriteFile(Ini(), before);
+  LoadShiftParams(settings);
+  StoreShiftParams(settings, Nrw);
+  EXPECT_EQ(ReadFile(Ini()),
+            "; Kommentar\r\n[Other]\r\ndx=7\r\n[GPS]\ndy=87\nfremd=x\ndx=586\r\ndz=409\r\ndm=9\r\n"
+            "rotx=-0.52\r\nroty=-0.15\r\nrotz=2.82\r\n\n[Z]\r\n");
+}
+
+TEST_F(ShiftSettingsTest, FailedStoreIsReportedNamingTheFileAndChangesNothing) {
+  LoadShiftParams(settings);
   std::filesystem::create_directory(Ini());  // a folder where the file should be
   try {
-    StoreShiftParams({1, 2, 3, 4, 5, 6, 7});
+    StoreShiftParams(settings, {1, 2, 3, 4, 5, 6, 7});
     ADD_FAILURE() << "no error";
   } catch (const Geoid::Error& e) {
     EXPECT_EQ(e.Number(), Geoid::ErrFileAccess);
     EXPECT_NE(e.Description().find("GPS.ini"), std::string::npos);
   }
+  ExpectParams(settings.ShiftParams, Defaults);
 }

@@ -29,10 +29,10 @@ TEST_P(BoxValueTest, ReadsOrRaises) {
   QLocale::setDefault(QLocale(c.language, c.territory));
   const QString text = QString::fromUtf8(c.text);
   if (c.value) {
-    EXPECT_DOUBLE_EQ(Ui::BoxValue(text), *c.value) << c.text;
+    EXPECT_DOUBLE_EQ(Windows::BoxValue(text), *c.value) << c.text;
   } else {
     try {
-      Ui::BoxValue(text);
+      Windows::BoxValue(text);
       ADD_FAILURE() << "no error for \"" << c.text << "\"";
     } catch (const Geoid::Error& e) {
       EXPECT_EQ(e.Number(), c.error) << c.text;

@@ -25,7 +25,7 @@ class ErrorReportText : public testing::TestWithParam<ReportCase> {};
 
 TEST_P(ErrorReportText, FourLinesJoinedByCrLf) {
   const ReportCase& c = GetParam();
-  EXPECT_EQ(Ui::ErrorReportText(QString::fromUtf8(c.description), c.number,
+  EXPECT_EQ(Windows::ErrorReportText(QString::fromUtf8(c.description), c.number,
                                 QString::fromUtf8(c.location)),
             QString::fromUtf8(c.expected));
 }
@@ -46,7 +46,7 @@ TEST_F(ShowErrTest, ReportsTheErrorBeingHandledAndRestoresThePointer) {
   try {
     Geoid::Raise(Geoid::ErrDivisionByZero);
   } catch (...) {
-    Ui::ShowErr(QStringLiteral("QZV"));
+    Windows::ShowErr(QStringLiteral("QZV"));
   }
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   ASSERT_EQ(messages.size(), 1);
@@ -58,7 +58,7 @@ TEST_F(ShowErrTest, ReportsAnyOtherExceptionWithFourLines) {
   try {
     throw std::logic_error("unexpected");
   } catch (...) {
-    Ui::ShowErr(QStringLiteral("ini"));
+    Windows::ShowErr(QStringLiteral("ini"));
   }
   ASSERT_EQ(messages.size(), 1);
   const QStringList lines = messages[0].split(QStringLiteral("\r\n"));
@@ -72,10 +72,10 @@ TEST_F(ShowErrTest, ReportsAnyOtherExceptionWithFourLines) {
 TEST_F(ShowErrTest, LoadErrorNamesErrorFileAndKey) {
   WriteIni("[GPS]\r\ndx=1\r\ndm=1e999\r\n");
   try {
-    Dialog::LoadShiftParams();
+    Dialog::LoadShiftParams(settings);
     FAIL() << "the overflowing value loaded";
   } catch (...) {
-    EXPECT_EQ(Ui::ReportLoadError(), Ui::LoadFailureExitCode);
+    EXPECT_EQ(Windows::ReportLoadError(settings), Windows::LoadFailureExitCode);
   }
   ASSERT_EQ(messages.size(), 1);
   const QString& text = messages[0];

@@ -1,8 +1,9 @@
 // FEinstell: the datum-shift parameters, their presets and their storage.
-#include "feinstell.h"
 #include "window_test.h"
 
 namespace {
+
+using Windows::FEinstell;
 
 const std::initializer_list<const char*> Boxes = {"Text1_0", "Text1_1", "Text1_2", "Text1_3",
                                                   "Text1_4", "Text1_5", "Text1_6"};
@@ -17,23 +18,18 @@ std::vector<double> Params(const Geoid::ShiftParameters& p) {
   return {p.dx, p.dy, p.dz, p.dm, p.rotx, p.roty, p.rotz};
 }
 
+const std::vector<double> Defaults = {591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 1.458};
+
 using FEinstellTest = WindowTest;
 
 TEST_F(FEinstellTest, ShowsTheParametersInMemory) {
-  Geoid::ShiftParams = {1.5, -2, 0.0736, 9.822, -1.477, 582, 0};
-  FEinstell window(nullptr);
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Datum-Shift-Parameter Bessel -> WGS84"));
-  EXPECT_EQ(BoxTexts(window),
-            QStringList({"1.5", "-2", "0.0736", "9.822", "-1.477", "582", "0"}));
-  EXPECT_EQ(Texts(window, {"Label2", "Label1_0", "Label1_1", "Label1_2", "Label1_3", "Label1_4",
-                           "Label1_5", "Label1_6"}),
-            QStringList({"Gebiet", "dx [m]", "dy [m]", "dz [m]", "dm ", "rotx [sek]",
-                         "roty [sek]", "rotz [sek]"}));
+  settings.ShiftParams = {1.5, -2, 0.0736, 9.822, -1.477, 582, 0};
+  FEinstell window(nullptr, settings);
+  EXPECT_EQ(BoxTexts(window), QStringList({"1.5", "-2", "0.0736", "9.822", "-1.477", "582", "0"}));
 }
 
 struct PresetCase {
   const char* button;
-  const char* caption;
   QStringList texts;
 };
 
@@ -41,79 +37,115 @@ class FEinstellPreset : public WindowTest, public testing::WithParamInterface<Pr
 
 TEST_P(FEinstellPreset, FillsTheBoxesOnlyUntilAccepted) {
   const PresetCase& c = GetParam();
-  const std::vector<double> before = Params(Geoid::ShiftParams);
-  FEinstell window(nullptr);
-  EXPECT_EQ(Find<QAbstractButton>(window, c.button)->text(), QString::fromUtf8(c.caption));
+  FEinstell window(nullptr, settings);
   Click(window, c.button);
   EXPECT_EQ(BoxTexts(window), c.texts);
-  EXPECT_EQ(Params(Geoid::ShiftParams), before);
+  EXPECT_EQ(Params(settings.ShiftParams), Defaults);
   EXPECT_FALSE(QFile::exists(IniFile()));
 
   Click(window, "cmd_0");
   std::vector<double> expected;
   for (const QString& t : c.texts) expected.push_back(t.toDouble());
-  EXPECT_EQ(Params(Geoid::ShiftParams), expected);
+  EXPECT_EQ(Params(settings.ShiftParams), expected);
   EXPECT_TRUE(messages.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FourPresets, FEinstellPreset,
-    testing::Values(
-        PresetCase{"cmd_4", "BRD gesamt", {"582", "105", "414", "8.3", "-1.04", "-0.35", "3.08"}},
-        PresetCase{"cmd_1", "BRD gesamt 2",
-                   {"591.28", "81.35", "396.39", "9.82", "-1.477", "0.0736", "1.458"}},
-        PresetCase{"cmd_2", "BRD gesamt 3", {"566", "116", "390", "12.6", "-1.11", "-0.24", "3.76"}},
-        PresetCase{"cmd_3", "NRW", {"586", "87", "409", "9", "-0.52", "-0.15", "2.82"}}),
+    testing::Values(PresetCase{"cmd_4", {"582", "105", "414", "8.3", "-1.04", "-0.35", "3.08"}},
+                    PresetCase{"cmd_1", {"591.28", "81.35", "396.39", "9.82", "-1.477", "0.0736", "1.458"}},
+                    PresetCase{"cmd_2", {"566", "116", "390", "12.6", "-1.11", "-0.24", "3.76"}},
+                    PresetCase{"cmd_3", {"586", "87", "409", "9", "-0.52", "-0.15", "2.82"}}),
     [](const testing::TestParamInfo<PresetCase>& info) { return std::string(info.param.button); });
 
 TEST_F(FEinstellTest, AcceptingUnchangedBoxesKeepsTheValuesAndCreatesTheFile) {
-  const std::vector<double> before = Params(Geoid::ShiftParams);
-  FEinstell window(nullptr);
+  FEinstell window(nullptr, settings);
   window.show();
   Click(window, "cmd_0");
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.result(), QDialog::Accepted);
-  EXPECT_EQ(Params(Geoid::ShiftParams), before);
+  EXPECT_EQ(Params(settings.ShiftParams), Defaults);
   EXPECT_EQ(ReadIni(),
             QByteArray("[GPS]\r\ndx=591.28\r\ndy=81.35\r\ndz=396.39\r\ndm=9.822\r\n"
                        "rotx=-1.477\r\nroty=0.0736\r\nrotz=1.458\r\n"));
 }
 
-TEST_F(FEinstellTest, BoxesAreReadForTheirLeadingNumber) {
-  FEinstell window(nullptr);
+// The boxes are read as the conversion windows read theirs: the regional
+// decimal separator or ".", a sign, an exponent, blanks around the number.
+TEST_F(FEinstellTest, BoxesAreReadAsNumbersOfTheRegionalSettings) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  FEinstell window(nullptr, settings);
   const std::vector<std::pair<const char*, const char*>> typed = {
-      {"Text1_0", ""}, {"Text1_1", "1,5"}, {"Text1_2", "abc"}, {"Text1_3", "12.5abc"},
-      {"Text1_4", " - 0 . 5 "}, {"Text1_5", "1e3"}, {"Text1_6", "7"}};
+      {"Text1_0", "586"},    {"Text1_1", " 87,5 "}, {"Text1_2", "+409"}, {"Text1_3", "9,822"},
+      {"Text1_4", "-0.52"}, {"Text1_5", "-1,5e-1"}, {"Text1_6", "2.82E0"}};
   for (const auto& [box, text] : typed) Type(window, box, QString::fromUtf8(text));
   Click(window, "cmd_0");
   EXPECT_TRUE(messages.isEmpty());
-  EXPECT_EQ(Params(Geoid::ShiftParams), std::vector<double>({0, 1, 0, 12.5, -0.5, 1000, 7}));
-  EXPECT_TRUE(ReadIni().contains("dx=0\r\n"));
-  EXPECT_TRUE(ReadIni().contains("roty=1000\r\n"));
+  EXPECT_EQ(Params(settings.ShiftParams), std::vector<double>({586, 87.5, 409, 9.822, -0.52, -0.15, 2.82}));
+  EXPECT_TRUE(ReadIni().contains("dm=9.822\r\n"));
 
-  FEinstell reopened(nullptr);
-  EXPECT_EQ(BoxTexts(reopened), QStringList({"0", "1", "0", "12.5", "-0.5", "1000", "7"}));
+  FEinstell reopened(nullptr, settings);
+  EXPECT_EQ(BoxTexts(reopened), QStringList({"586", "87.5", "409", "9.822", "-0.52", "-0.15", "2.82"}));
 }
 
-TEST_F(FEinstellTest, OverflowTakesOverTheBoxesBeforeItAndWritesNothing) {
-  const Geoid::ShiftParameters before = Geoid::ShiftParams;
-  FEinstell window(nullptr);
+// A box that is not a number, or one beyond the range of a double: the
+// report with "ini", nothing taken over, nothing written, the window open
+// with the user's texts; "Abbruch (alte Werte)" then leaves the old values.
+struct BadBoxCase {
+  const char* name;
+  const char* box;
+  QString text;
+  int number;
+  const char* description;
+};
+
+class FEinstellBadBox : public WindowTest, public testing::WithParamInterface<BadBoxCase> {};
+
+TEST_P(FEinstellBadBox, ChangesNothingAndKeepsTheTexts) {
+  const BadBoxCase& c = GetParam();
+  FEinstell window(nullptr, settings);
   window.show();
-  Click(window, "cmd_3");  // NRW
-  Type(window, "Text1_3", QStringLiteral("1e400"));
+  Click(window, "cmd_3");  // NRW in every box
+  window.findChild<QLineEdit*>(QString::fromLatin1(c.box))->setText(c.text);
+  const QStringList typed = BoxTexts(window);
   Click(window, "cmd_0");
   ASSERT_EQ(messages.size(), 1);
-  EXPECT_EQ(messages[0], Report(QStringLiteral("Überlauf"), 6, QStringLiteral("ini")));
+  EXPECT_EQ(messages[0], Report(QString::fromUtf8(c.description), c.number, QStringLiteral("ini")));
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(Params(Geoid::ShiftParams),
-            std::vector<double>({586, 87, 409, before.dm, before.rotx, before.roty, before.rotz}));
+  EXPECT_EQ(BoxTexts(window), typed);
+  EXPECT_EQ(Params(settings.ShiftParams), Defaults);
   EXPECT_FALSE(QFile::exists(IniFile()));
+
+  Click(window, "cmd_9");  // Abbruch (alte Werte)
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(Params(settings.ShiftParams), Defaults);
+  FEinstell reopened(nullptr, settings);
+  EXPECT_EQ(BoxTexts(reopened).first(), QStringLiteral("591.28"));
 }
 
-TEST_F(FEinstellTest, FailedWriteIsReportedWithTheFileAndTheWindowStaysOpen) {
-  Dialog::SetProgramFolder(folder.filePath(QStringLiteral("missing/folder")).toStdString());
-  Dialog::LoadShiftParams();
-  FEinstell window(nullptr);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FEinstellBadBox,
+    testing::Values(BadBoxCase{"Letters", "Text1_2", QStringLiteral("abc"), 13, "Typen unverträglich"},
+                    BadBoxCase{"Empty", "Text1_0", QString(), 13, "Typen unverträglich"},
+                    BadBoxCase{"TrailingText", "Text1_3", QStringLiteral("12.5abc"), 13, "Typen unverträglich"},
+                    BadBoxCase{"CommaUnderEnglishSettings", "Text1_1", QStringLiteral("1,5"), 13,
+                               "Typen unverträglich"},
+                    BadBoxCase{"BlanksInside", "Text1_4", QStringLiteral(" - 0 . 5 "), 13, "Typen unverträglich"},
+                    BadBoxCase{"Nan", "Text1_0", QStringLiteral("nan"), 13, "Typen unverträglich"},
+                    BadBoxCase{"Inf", "Text1_1", QStringLiteral("inf"), 13, "Typen unverträglich"},
+                    BadBoxCase{"Nul", "Text1_2", QString(QChar(0)) + QStringLiteral("5"), 13,
+                               "Typen unverträglich"},
+                    BadBoxCase{"TenThousandLetters", "Text1_3", QString(10000, QLatin1Char('x')), 13,
+                               "Typen unverträglich"},
+                    BadBoxCase{"Overflow", "Text1_3", QStringLiteral("1e999"), 6, "Überlauf"},
+                    BadBoxCase{"TenThousandDigits", "Text1_6", QString(10000, QLatin1Char('7')), 6,
+                               "Überlauf"}),
+    [](const testing::TestParamInfo<BadBoxCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FEinstellTest, FailedWriteIsReportedTakesNothingOverAndTheWindowStaysOpen) {
+  settings.programFolder = folder.filePath(QStringLiteral("missing/folder")).toStdString();
+  Dialog::LoadShiftParams(settings);
+  FEinstell window(nullptr, settings);
   window.show();
   Click(window, "cmd_3");
   Click(window, "cmd_0");
@@ -124,19 +156,18 @@ TEST_F(FEinstellTest, FailedWriteIsReportedWithTheFileAndTheWindowStaysOpen) {
   EXPECT_EQ(lines[2], QStringLiteral(" Errornummer:75"));
   EXPECT_EQ(lines[3], QStringLiteral("in: ini"));
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(Geoid::ShiftParams.dx, 586);  // taken over before the write
+  EXPECT_EQ(Params(settings.ShiftParams), Defaults);
 }
 
 TEST_F(FEinstellTest, TitleBarCloseTakesNothingOver) {
-  const std::vector<double> before = Params(Geoid::ShiftParams);
-  FEinstell window(nullptr);
+  FEinstell window(nullptr, settings);
   window.show();
   Click(window, "cmd_4");
   window.close();
   EXPECT_EQ(window.result(), QDialog::Rejected);
-  EXPECT_EQ(Params(Geoid::ShiftParams), before);
+  EXPECT_EQ(Params(settings.ShiftParams), Defaults);
   EXPECT_FALSE(QFile::exists(IniFile()));
-  FEinstell reopened(nullptr);
+  FEinstell reopened(nullptr, settings);
   EXPECT_EQ(BoxTexts(reopened).first(), QStringLiteral("591.28"));
 }
 

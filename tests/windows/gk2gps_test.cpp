@@ -1,8 +1,11 @@
 // GK2GPS: Bessel Gauss-Krüger to WGS84 with the user's parameters.
-#include "gk2gps.h"
 #include "window_test.h"
 
 namespace {
+
+using namespace testing_support;
+using Windows::ConversionWindow;
+using Windows::GK2GPSForm;
 
 const std::initializer_list<const char*> Results = {"Lb_0", "Lb_1", "Lb_2"};
 
@@ -18,25 +21,23 @@ QStringList Expected(const Geoid::ShiftParameters& params, double E, double N, d
 }
 
 TEST_F(GK2GPSTest, DefaultPointWithDefaultParameters) {
-  GK2GPS window;
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("GK2GPS"));
+  ConversionWindow window(GK2GPSForm, settings);
   EXPECT_EQ(Texts(window, Results), QStringList({"", "", ""}));
   Click(window, "Cmd_4");
-  EXPECT_EQ(Texts(window, Results),
-            QStringList({"  53.8382989507", "  10.7494210502", "   37.652"}));
+  EXPECT_EQ(Texts(window, Results), List(GK2GPSResults));
   EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(GK2GPSTest, LoadReadsTheParametersOfTheProfileFile) {
   WriteIni("[GPS]\r\ndx=0\r\ndy=0\r\ndz=0\r\ndm=0\r\nrotx=0\r\nroty=0\r\nrotz=0\r\n");
-  GK2GPS window;
+  ConversionWindow window(GK2GPSForm, settings);
   Click(window, "Cmd_4");
   EXPECT_EQ(Texts(window, Results), Expected({0, 0, 0, 0, 0, 0, 0}, 4417782.688, 5968198.906, 0));
   EXPECT_TRUE(Text(window, "Lb_2").startsWith(QStringLiteral(" -69")));
 }
 
 TEST_F(GK2GPSTest, AcceptedPresetChangesTheNextResultAndIsStored) {
-  GK2GPS window;
+  ConversionWindow window(GK2GPSForm, settings);
   window.show();
   Click(window, "Cmd_4");
   const QStringList before = Texts(window, Results);
@@ -65,13 +66,13 @@ TEST_F(GK2GPSTest, AcceptedPresetChangesTheNextResultAndIsStored) {
   }
 
   // A window loaded later reads the stored values back.
-  GK2GPS later;
+  ConversionWindow later(GK2GPSForm, settings);
   Click(later, "Cmd_4");
   EXPECT_EQ(Texts(later, Results), after);
 }
 
 TEST_F(GK2GPSTest, ClosingTheParameterWindowThroughTheTitleBarChangesNothing) {
-  GK2GPS window;
+  ConversionWindow window(GK2GPSForm, settings);
   Click(window, "Cmd_4");
   const QStringList before = Texts(window, Results);
   onModal = [&](QDialog& dialog) {
@@ -86,7 +87,7 @@ TEST_F(GK2GPSTest, ClosingTheParameterWindowThroughTheTitleBarChangesNothing) {
 }
 
 TEST_F(GK2GPSTest, CancelButtonOfTheParameterWindowClosesItWithoutTakingOver) {
-  GK2GPS window;
+  ConversionWindow window(GK2GPSForm, settings);
   Click(window, "Cmd_4");
   const QStringList before = Texts(window, Results);
   bool closedByButton = false;
@@ -102,30 +103,8 @@ TEST_F(GK2GPSTest, CancelButtonOfTheParameterWindowClosesItWithoutTakingOver) {
   EXPECT_FALSE(QFile::exists(IniFile()));
 }
 
-class GK2GPSBadInput : public WindowTest,
-                       public testing::WithParamInterface<std::tuple<const char*, const char*>> {};
-
-TEST_P(GK2GPSBadInput, ReportsTypeMismatchAndKeepsTheResults) {
-  const auto [box, text] = GetParam();
-  GK2GPS window;
-  window.show();
-  Click(window, "Cmd_4");
-  const QStringList results = Texts(window, Results);
-  Type(window, box, QString::fromUtf8(text));
-  Click(window, "Cmd_4");
-  ASSERT_EQ(messages.size(), 1);
-  EXPECT_EQ(messages[0], Report(QStringLiteral("Typen unverträglich"), 13, QStringLiteral("QZV")));
-  EXPECT_EQ(Texts(window, Results), results);
-  EXPECT_TRUE(window.isVisible());
-}
-
-INSTANTIATE_TEST_SUITE_P(EachBox, GK2GPSBadInput,
-                         testing::Combine(testing::Values("Text1_0", "Text1_1", "Text1_2"),
-                                          testing::Values("Nord", "")),
-                         BoxCaseName);
-
 TEST_F(GK2GPSTest, TheDoorClosesTheWindow) {
-  GK2GPS window;
+  ConversionWindow window(GK2GPSForm, settings);
   window.show();
   Click(window, "Cmd_2");
   EXPECT_FALSE(window.isVisible());

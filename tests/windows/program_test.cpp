@@ -4,19 +4,19 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "gk2gps.h"
-#include "gps2gk.h"
-#include "krass2gk.h"
 #include "load_error.h"
 #include "window_test.h"
 
 namespace {
 
-template <class Window>
-std::vector<Window*> OpenWindows() {
-  std::vector<Window*> found;
+using Windows::ConversionWindow;
+using Windows::Krass2GK;
+
+// The open windows with the given object name ("GK2GPS", "GPS2GK").
+std::vector<QWidget*> OpenWindows(const char* name) {
+  std::vector<QWidget*> found;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* window = qobject_cast<Window*>(w); window && window->isVisible()) found.push_back(window);
+    if (w->objectName() == QLatin1String(name) && w->isVisible()) found.push_back(w);
   return found;
 }
 
@@ -36,53 +36,53 @@ int RunEventLoop(const std::function<void()>& steps) {
 
 using ProgramTest = WindowTest;
 
-template <class Window>
-void ExpectMenuOpens(Krass2GK& start, const char* action) {
+void ExpectMenuOpens(Krass2GK& start, const char* action, const char* window) {
   auto* open = start.findChild<QAction*>(QString::fromLatin1(action));
   ASSERT_NE(open, nullptr) << action;
   open->trigger();
-  std::vector<Window*> windows = OpenWindows<Window>();
+  std::vector<QWidget*> windows = OpenWindows(window);
   ASSERT_EQ(windows.size(), 1u) << action;
   EXPECT_TRUE(windows[0]->isWindow());
   EXPECT_EQ(windows[0]->parentWidget(), nullptr);
 
   open->trigger();  // a second time: the open window comes to the front
-  EXPECT_EQ(OpenWindows<Window>(), windows);
+  EXPECT_EQ(OpenWindows(window), windows);
 
   windows[0]->close();
   DeleteClosedWindows();
-  EXPECT_TRUE(OpenWindows<Window>().empty());
+  EXPECT_TRUE(OpenWindows(window).empty());
 }
 
 TEST_F(ProgramTest, MenuOpensTheOtherWindowsAsTopLevelWindows) {
-  Krass2GK start;
+  Krass2GK start(settings);
   start.show();
-  ExpectMenuOpens<GK2GPS>(start, "actionGK2GPS");
-  ExpectMenuOpens<GPS2GK>(start, "actionGPS2GK");
+  ExpectMenuOpens(start, "actionGK2GPS", "GK2GPS");
+  ExpectMenuOpens(start, "actionGPS2GK", "GPS2GK");
+  ExpectMenuOpens(start, "actionF2Garmin", "F2Garmin");
   EXPECT_TRUE(start.isVisible());
 }
 
 TEST_F(ProgramTest, MenuOffersTheRouteExport) {
-  Krass2GK start;
+  Krass2GK start(settings);
   auto* open = start.findChild<QAction*>(QStringLiteral("actionF2Garmin"));
   ASSERT_NE(open, nullptr);
   EXPECT_EQ(open->text(), QStringLiteral("Routen → Garmin (ToGarmin)"));
 }
 
 TEST_F(ProgramTest, WindowOpenedFromTheMenuConvertsAsOnItsOwn) {
-  Krass2GK start;
+  Krass2GK start(settings);
   start.findChild<QAction*>(QStringLiteral("actionGK2GPS"))->trigger();
-  std::vector<GK2GPS*> windows = OpenWindows<GK2GPS>();
+  std::vector<QWidget*> windows = OpenWindows("GK2GPS");
   ASSERT_EQ(windows.size(), 1u);
   Click(*windows[0], "Cmd_4");
-  EXPECT_EQ(Text(*windows[0], "Lb_0"), QStringLiteral("  53.8382989507"));
+  EXPECT_EQ(Text(*windows[0], "Lb_0"), QString::fromLatin1(testing_support::GK2GPSResults[0]));
   Click(*windows[0], "Cmd_2");
   DeleteClosedWindows();
-  EXPECT_TRUE(OpenWindows<GK2GPS>().empty());
+  EXPECT_TRUE(OpenWindows("GK2GPS").empty());
 }
 
 TEST_F(ProgramTest, ClosingTheStartWindowEndsTheProgramWhileOthersAreOpen) {
-  auto* start = new Krass2GK;
+  auto* start = new Krass2GK(settings);
   start->setAttribute(Qt::WA_DeleteOnClose);
   start->show();
   const int code = RunEventLoop([start] {
@@ -90,18 +90,18 @@ TEST_F(ProgramTest, ClosingTheStartWindowEndsTheProgramWhileOthersAreOpen) {
     start->close();
   });
   EXPECT_EQ(code, 0);
-  for (GPS2GK* w : OpenWindows<GPS2GK>()) w->close();
+  for (QWidget* w : OpenWindows("GPS2GK")) w->close();
   DeleteClosedWindows();
 }
 
 TEST_F(ProgramTest, LoadFailureOfAWindowOpenedFromTheMenuEndsTheProgram) {
-  Krass2GK start;
+  Krass2GK start(settings);
   start.show();
   WriteIni("[GPS]\r\nrotz=-1e500\r\n");
   const int code = RunEventLoop(
       [&start] { start.findChild<QAction*>(QStringLiteral("actionGK2GPS"))->trigger(); });
-  EXPECT_EQ(code, Ui::LoadFailureExitCode);
-  EXPECT_TRUE(OpenWindows<GK2GPS>().empty());
+  EXPECT_EQ(code, Windows::LoadFailureExitCode);
+  EXPECT_TRUE(OpenWindows("GK2GPS").empty());
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains(QStringLiteral("\"rotz\""))) << messages[0].toStdString();
   EXPECT_TRUE(messages[0].contains(QStringLiteral("Überlauf"))) << messages[0].toStdString();
@@ -109,7 +109,7 @@ TEST_F(ProgramTest, LoadFailureOfAWindowOpenedFromTheMenuEndsTheProgram) {
 
 TEST_F(ProgramTest, LoadOfEveryConversionWindowRaisesAnOverflowingValue) {
   WriteIni("[GPS]\r\ndx=1e400\r\n");
-  auto loadError = [](auto make) {
+  auto loadError = [this](auto make) {
     try {
       make();
     } catch (const Geoid::Error& e) {
@@ -117,9 +117,9 @@ TEST_F(ProgramTest, LoadOfEveryConversionWindowRaisesAnOverflowingValue) {
     }
     return 0;
   };
-  EXPECT_EQ(loadError([] { Krass2GK w; }), Geoid::ErrOverflow);
-  EXPECT_EQ(loadError([] { GK2GPS w; }), Geoid::ErrOverflow);
-  EXPECT_EQ(loadError([] { GPS2GK w; }), Geoid::ErrOverflow);
+  EXPECT_EQ(loadError([this] { Krass2GK w(settings); }), Geoid::ErrOverflow);
+  EXPECT_EQ(loadError([this] { ConversionWindow w(Windows::GK2GPSForm, settings); }), Geoid::ErrOverflow);
+  EXPECT_EQ(loadError([this] { ConversionWindow w(Windows::GPS2GKForm, settings); }), Geoid::ErrOverflow);
 }
 
 }  // namespace

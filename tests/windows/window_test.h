@@ -1,7 +1,8 @@
-// Shared set-up of the window tests: a fresh program folder for "GPS.ini",
-// an English locale (the default texts of the boxes use "." as decimal
-// point), message boxes and modal windows replaced by hooks, and helpers
-// that reach the controls by their object names.
+// Shared set-up of the window tests: a fresh program folder for "GPS.ini"
+// and the settings of the run that the windows share, an English locale
+// (the default texts of the boxes use "." as decimal point), message boxes
+// and modal windows replaced by hooks, and helpers that reach the controls
+// by their object names.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,9 +23,13 @@
 #include <string>
 #include <vector>
 
-#include "dialog.h"
+#include "common/default_points.h"
+#include "conversion_window.h"
+#include "feinstell.h"
 #include "geoid.h"
+#include "krass2gk.h"
 #include "platform_ui.h"
+#include "shift_settings.h"
 
 class WindowTest : public testing::Test {
  protected:
@@ -32,13 +37,12 @@ class WindowTest : public testing::Test {
     ASSERT_TRUE(folder.isValid());
     savedLocale = QLocale();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    Dialog::SetProgramFolder(folder.path().toStdString());
-    Dialog::LoadShiftParams();
-    Ui::SetMessageHook([this](const QString& caption, const QString& text) {
+    Dialog::LoadShiftParams(settings);
+    Windows::SetMessageHook([this](const QString& caption, const QString& text) {
       captions.push_back(caption);
       messages.push_back(text);
     });
-    Ui::SetModalHook([this](QDialog& dialog) {
+    Windows::SetModalHook([this](QDialog& dialog) {
       ++modalOpenings;
       dialog.show();
       if (onModal) onModal(dialog);
@@ -47,9 +51,8 @@ class WindowTest : public testing::Test {
   }
 
   void TearDown() override {
-    Ui::SetMessageHook({});
-    Ui::SetModalHook({});
-    Dialog::SetProgramFolder({});
+    Windows::SetMessageHook({});
+    Windows::SetModalHook({});
     QLocale::setDefault(savedLocale);
   }
 
@@ -101,6 +104,12 @@ class WindowTest : public testing::Test {
     return texts;
   }
 
+  static QStringList List(const testing_support::Texts& texts) {
+    QStringList list;
+    for (const char* t : texts) list << QString::fromUtf8(t);
+    return list;
+  }
+
   static QString Fixed(double value, int W, int D) {
     return QString::fromStdString(Geoid::FormatFixed(value, static_cast<std::int16_t>(W),
                                                      static_cast<std::int16_t>(D)));
@@ -114,6 +123,7 @@ class WindowTest : public testing::Test {
   }
 
   QTemporaryDir folder;
+  Dialog::ShiftSettings settings{folder.path().toStdString()};
   QLocale savedLocale;
   QStringList captions;
   QStringList messages;

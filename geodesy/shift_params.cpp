@@ -1,8 +1,0 @@
-#include "constants.h"
-
-namespace Geoid {
-
-// The user's set; zero until LoadShiftParams fills it.
-ShiftParameters ShiftParams{};
-
-}  // namespace Geoid

@@ -1,0 +1,117 @@
+#include "conversion_window.h"
+
+#include <QCheckBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "box_value.h"
+#include "controls.h"
+#include "feinstell.h"
+#include "fixed_text.h"
+#include "geoid.h"
+#include "pictures.h"
+#include "show_err.h"
+#include "twips.h"
+
+namespace Windows {
+namespace {
+
+QString DifferenceText(double d) {
+  const Geoid::TextFormat f = Geoid::DifferenceFormat;
+  return QLatin1Char('(') + FixedText(d, f.W, f.D) + QLatin1Char(')');
+}
+
+}  // namespace
+
+ConversionWindow::ConversionWindow(const ConversionForm& form, Dialog::ShiftSettings& settings,
+                                   QWidget* parent)
+    : QMainWindow(parent, FixedFrameFlags(Qt::Window)), formSpec_(form), settings_(settings) {
+  Pictures::Load();
+  setObjectName(QString::fromLatin1(form.objectName));
+  setWindowTitle(QString::fromUtf8(form.caption));
+  setWindowIcon(QIcon(Pictures::AppIcon));
+  SetFormFont(this);
+
+  form_ = new QWidget(this);
+  form_->setObjectName(QStringLiteral("form"));
+  form_->setFixedSize(TwipsSize(form.clientWidth, form.clientHeight));
+  setCentralWidget(form_);
+  CreateControls();
+  adjustSize();
+  setFixedSize(size());
+
+  Form_Load();
+}
+
+void ConversionWindow::CreateControls() {
+  for (const ControlSpec& c : formSpec_.controls) {
+    QWidget* control = AddControl(form_, c);
+    switch (c.kind) {
+      case ControlKind::TextBox: inputs_[c.index] = static_cast<QLineEdit*>(control); break;
+      case ControlKind::Result: results_[c.index] = static_cast<QLabel*>(control); break;
+      case ControlKind::Difference: differences_[c.index] = static_cast<QLabel*>(control); break;
+      case ControlKind::CheckBox: toDefaultStrip_ = static_cast<QCheckBox*>(control); break;
+      case ControlKind::Button:
+      case ControlKind::HiddenButton:
+        connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this,
+                [this, index = c.index] { Cmd_Click(index); });
+        break;
+      default: break;
+    }
+  }
+}
+
+void ConversionWindow::Form_Load() { Dialog::LoadShiftParams(settings_); }
+
+void ConversionWindow::Cmd_Click(int index) {
+  try {
+    switch (index) {
+      case ParametersButton: OpenParameters(); break;
+      case CloseButton: close(); break;
+      case ConvertButton: Convert(); break;
+      default: break;
+    }
+  } catch (...) {
+    ShowErr(QStringLiteral("QZV"));
+  }
+}
+
+void ConversionWindow::OpenParameters() { FEinstell::Open(this, settings_); }
+
+double ConversionWindow::BoxNumber(int i) const { return BoxValue(inputs_[i]->text()); }
+
+std::int16_t ConversionWindow::TargetStrip(double easting) const {
+  const Geoid::ConversionKind& kind = *formSpec_.conversion;
+  if (toDefaultStrip_ && !toDefaultStrip_->isChecked()) return Geoid::StripOf(easting);
+  return kind.defaultStrip;
+}
+
+void ConversionWindow::Convert() {
+  const Geoid::ConversionKind& kind = *formSpec_.conversion;
+  std::array<double, 3> in{};
+  for (const int i : formSpec_.readOrder) in[i] = BoxNumber(i);
+  const std::int16_t strip = TargetStrip(in[0]);
+  std::array<double, 3> out{};
+  Geoid::Convert(kind, Geoid::Prepare(settings_.ShiftParams), strip, in, out);
+
+  // Every text is formed before the first label changes.
+  std::array<QString, 3> results, differences;
+  for (int i = 0; i < 3; ++i) results[i] = FixedText(out[i], kind.results[i].W, kind.results[i].D);
+  // The differences mean something only when the point stays in its strip;
+  // otherwise the labels are blanked, so that no earlier point's
+  // differences stand beside this result.
+  const bool sameStrip = std::floor(in[0] / Geoid::StripMillions) == strip;
+  if (sameStrip) {
+    for (int i = 0; i < 3; ++i) differences[i] = DifferenceText(out[i] - in[i]);
+  }
+
+  for (int i = 0; i < 3; ++i) results_[i]->setText(results[i]);
+  for (int i = 0; i < 3; ++i) {
+    if (differences_[i]) differences_[i]->setText(differences[i]);
+  }
+}
+
+}  // namespace Windows

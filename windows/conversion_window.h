@@ -1,0 +1,55 @@
+// A conversion window: three input boxes, three result labels and picture
+// buttons that convert, close the window and open the parameter window,
+// built from one of the forms of conversion_form.h.  Controls that only one
+// form has (the strip check box and the difference labels of Krass2GK) come
+// with that form.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "conversion_form.h"
+#include "shift_settings.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace Windows {
+
+class ConversionWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The window, loaded: the datum-shift parameters are read from the
+  // profile file into `settings`, which the window keeps using.  A value
+  // that cannot be read raises its error (Geoid::Error).
+  ConversionWindow(const ConversionForm& form, Dialog::ShiftSettings& settings,
+                   QWidget* parent = nullptr);
+
+ protected:
+  // The area of the form inside the window.
+  QWidget* Form() const { return form_; }
+
+ private:
+  void CreateControls();
+  void Form_Load();
+  // The one click handler of the buttons: 0 opens the parameter window, 2
+  // closes this window, 4 converts.  Every error is reported with "QZV".
+  void Cmd_Click(int index);
+  void OpenParameters();
+  void Convert();
+  // The number of box i, read as the window reads that box.
+  double BoxNumber(int i) const;
+  std::int16_t TargetStrip(double easting) const;
+
+  const ConversionForm& formSpec_;
+  Dialog::ShiftSettings& settings_;
+  QWidget* form_ = nullptr;
+  std::array<QLineEdit*, 3> inputs_{};       // Text1
+  std::array<QLabel*, 3> results_{};         // Lb
+  std::array<QLabel*, 3> differences_{};     // Krass2GK's Label1
+  QCheckBox* toDefaultStrip_ = nullptr;      // Krass2GK's Check1
+};
+
+}  // namespace Windows
