@@ -1,39 +1,51 @@
 #include "conversion.h"
 
-#include <array>
 #include <charconv>
+#include <cstring>
 
+#include "angle_text.h"
 #include "format_fixed.h"
 #include "pipelines.h"
 #include "strip.h"
 
 namespace gkconv {
-namespace {
 
-// A number with 17 significant digits (trailing zeros dropped), which reads
-// back to the same double.
-char* WriteFull(char* dst, char* end, double v) {
-  return std::to_chars(dst, end, v, std::chars_format::general, 17).ptr;
+void ConvertPoint(const Conversion& c, const Geoid::PreparedShift& shift, const double in[3],
+                  std::array<double, 3>& results) {
+  const std::int16_t strip = c.ownStrip ? Geoid::StripOf(in[0]) : c.strip;
+  Geoid::Convert(*c.kind, shift, strip, {in[0], in[1], in[2]}, results);
 }
 
-// The three texts written side by side, then appended at once.  The widths
-// of the windows' texts are at most 16 characters, a full number at most 24.
-void AppendFields(const Conversion& c, const std::array<double, 3>& values, std::string& out) {
-  char line[3 * 32];
-  char* p = line;
-  for (int i = 0; i < 3; ++i) {
-    if (i) *p++ = '\t';
-    if (c.full) {
-      p = WriteFull(p, line + sizeof line, values[i]);
-    } else {
-      const Geoid::TextFormat f = c.kind->results[i];
-      p = Geoid::WriteFormatFixed(p, values[i], f.W, f.D);
+char* WriteResult(const Conversion& c, int i, double value, bool bare, char decimalMark, char* dst) {
+  char* end;
+  if (c.angles != AngleOutput::Degrees && i < 2 && c.kind->pipeline == Geoid::Pipeline::GK2WGS84) {
+    return Dialog::WriteAngleText(dst, value, i == 0 ? Dialog::AngleAxis::Latitude : Dialog::AngleAxis::Longitude,
+                                  c.angles == AngleOutput::Minutes ? Dialog::AngleStyle::Minutes
+                                                                   : Dialog::AngleStyle::Seconds,
+                                  decimalMark);
+  }
+  if (c.full) {
+    // 17 significant digits (trailing zeros dropped) read back to the same double.
+    end = std::to_chars(dst, dst + MaxResultText, value, std::chars_format::general, 17).ptr;
+  } else {
+    const Geoid::TextFormat f = c.kind->results[i];
+    end = Geoid::WriteFormatFixed(dst, value, f.W, f.D);
+    if (bare) {
+      char* first = dst;
+      while (first != end && *first == ' ') ++first;
+      if (first != dst) {
+        std::memmove(dst, first, static_cast<std::size_t>(end - first));
+        end -= first - dst;
+      }
     }
   }
-  out.append(line, static_cast<std::size_t>(p - line));
+  if (decimalMark != '.') {
+    for (char* p = dst; p != end; ++p) {
+      if (*p == '.') *p = decimalMark;
+    }
+  }
+  return end;
 }
-
-}  // namespace
 
 void AppendConverted(const Conversion& c, const double in[3], std::string& out) {
   AppendConverted(c, Geoid::Prepare(c.params), in, out);
@@ -41,10 +53,16 @@ void AppendConverted(const Conversion& c, const double in[3], std::string& out) 
 
 void AppendConverted(const Conversion& c, const Geoid::PreparedShift& shift, const double in[3],
                      std::string& out) {
-  const std::int16_t strip = c.ownStrip ? Geoid::StripOf(in[0]) : c.strip;
   std::array<double, 3> results;
-  Geoid::Convert(*c.kind, shift, strip, {in[0], in[1], in[2]}, results);
-  AppendFields(c, results, out);
+  ConvertPoint(c, shift, in, results);
+  // The three texts side by side, then appended at once.
+  char line[3 * (MaxResultText + 1)];
+  char* p = line;
+  for (int i = 0; i < 3; ++i) {
+    if (i) *p++ = '\t';
+    p = WriteResult(c, i, results[i], false, '.', p);
+  }
+  out.append(line, static_cast<std::size_t>(p - line));
 }
 
 }  // namespace gkconv

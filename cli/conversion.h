@@ -2,6 +2,7 @@
 // written.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -11,22 +12,43 @@
 
 namespace gkconv {
 
+// How gk2wgs84 writes latitude and longitude (--angles dd|dm|dms).
+enum class AngleOutput {
+  Degrees,  // the windows' texts of decimal degrees
+  Minutes,  // N53°50.297940'
+  Seconds,  // N53°50'17.8764"
+};
+
 struct Conversion {
   const Geoid::ConversionKind* kind = &Geoid::Krass2BesselKind;
   std::int16_t strip = Geoid::Krass2BesselKind.defaultStrip;  // target strip of krass2bessel and wgs2gk
   bool ownStrip = false;             // krass2bessel: the input's own strip
   Geoid::ShiftParameters params{};   // gk2wgs84
   bool full = false;                 // 17 significant digits instead of the windows' texts
+  AngleOutput angles = AngleOutput::Degrees;  // gk2wgs84's latitude and longitude
 };
 
 // Converts one point given in the windows' input order (krass2bessel and
 // gk2wgs84: easting, northing, height; wgs2gk: latitude, longitude in
-// degrees, height) and appends the three results, separated by TAB.
-// Raises Geoid::Error; on an error nothing is appended.
-void AppendConverted(const Conversion& c, const double in[3], std::string& out);
+// degrees, height), with the parameter set of c prepared once beforehand
+// (Geoid::Prepare(c.params)).  Raises Geoid::Error.
+void ConvertPoint(const Conversion& c, const Geoid::PreparedShift& shift, const double in[3],
+                  std::array<double, 3>& results);
 
-// The same with the parameter set of c prepared once beforehand
-// (Geoid::Prepare(c.params)), for converting many points.
+// The longest text WriteResult writes.
+inline constexpr std::size_t MaxResultText = 40;
+
+// Writes result i (0 to 2) of the conversion: the windows' text, 17
+// significant digits (--full) or, for gk2wgs84's latitude and longitude, a
+// text in degrees and minutes or seconds.  `bare` drops the padding blanks
+// of the windows' texts and writes `decimalMark` as the decimal mark, as
+// for a CSV file.  Returns the end of the text; raises Geoid::Error for a
+// value that has no text.
+char* WriteResult(const Conversion& c, int i, double value, bool bare, char decimalMark, char* dst);
+
+// Converts one point (as ConvertPoint) and appends the three results,
+// separated by TAB.  On an error nothing is appended.
+void AppendConverted(const Conversion& c, const double in[3], std::string& out);
 void AppendConverted(const Conversion& c, const Geoid::PreparedShift& shift, const double in[3],
                      std::string& out);
 

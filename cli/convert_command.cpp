@@ -8,6 +8,7 @@
 #include "error.h"
 #include "number_text.h"
 #include "platform_files.h"
+#include "point_reader.h"
 #include "shift_settings.h"
 #include "stream_convert.h"
 
@@ -16,39 +17,63 @@ namespace gkconv {
 std::string Usage() {
   return
       "Aufruf:\n"
-      "  gkconv krass2bessel [--strip K | --own-strip] [--full] [--threads N]\n"
+      "  gkconv krass2bessel [--strip K | --own-strip] [-c A,B,C] [--full] [--threads N]\n"
       "                      [Y X H | DATEI...]\n"
-      "  gkconv wgs2gk [--strip K] [--full] [--threads N] [BREITE LÄNGE HÖHE | DATEI...]\n"
-      "  gkconv gk2wgs84 [--params dx,dy,dz,dm,rotx,roty,rotz | --ini DATEI] [--full]\n"
-      "                  [--threads N] [Y X H | DATEI...]\n"
+      "  gkconv wgs2gk [--strip K] [-c A,B,C] [--full] [--threads N]\n"
+      "                [BREITE LÄNGE HÖHE | DATEI...]\n"
+      "  gkconv gk2wgs84 [--params dx,dy,dz,dm,rotx,roty,rotz | --ini DATEI]\n"
+      "                  [--angles dd|dm|dms] [-c A,B,C] [--full] [--threads N]\n"
+      "                  [Y X H | DATEI...]\n"
       "  gkconv route [--ident ABC,DEF,...] [-o DATEI] ROUTENDATEI...\n"
+      "  gkconv --version | --help\n"
       "\n"
       "krass2bessel  Gauß-Krüger Krassowski -> Gauß-Krüger Bessel (Ziel: Streifen 3,\n"
       "              mit --own-strip der Streifen des Punktes)\n"
-      "wgs2gk        WGS84 Breite/Länge (Grad) und Höhe -> Gauß-Krüger Bessel\n"
-      "              (Streifen 4)\n"
+      "wgs2gk        WGS84 Breite/Länge und Höhe -> Gauß-Krüger Bessel (Streifen 4)\n"
       "gk2wgs84      Gauß-Krüger Bessel -> WGS84 Breite/Länge (Grad) und Höhe, mit den\n"
       "              Parametern aus \"GPS.ini\" neben dem Programm\n"
       "route         Routen-Textdateien -> \"routen.rte\" (PCX5) und \"routen.gpx\"\n"
       "\n"
-      "Eingabe: drei Zahlen als Argumente, sonst ein Punkt je Zeile aus den Dateien\n"
-      "oder der Standardeingabe; Felder getrennt durch Leerzeichen, TAB, \";\" (mit\n"
-      "Dezimalkomma) oder \",\". Ein Punktname davor und Text dahinter bleiben stehen,\n"
-      "leere Zeilen und Zeilen mit \"#\" am Anfang werden übernommen.\n"
-      "Ausgabe: die Texte der Fenster, durch TAB getrennt; --full schreibt jede Zahl\n"
-      "mit 17 signifikanten Stellen.\n"
-      "--threads N rechnet mit N Threads (Voreinstellung: so viele wie Prozessorkerne).\n"
+      "Eingabe: ein Punkt als Argumente, sonst ein Punkt je Zeile aus den Dateien oder\n"
+      "der Standardeingabe. Felder getrennt durch Leerzeichen, TAB, \";\" (Dezimalkomma\n"
+      "oder -punkt) oder \",\" (Dezimalpunkt); das Trennzeichen gilt für die ganze Datei\n"
+      "und richtet sich nach der ersten Zeile mit einem Punkt. Felder in \"...\" werden\n"
+      "wie in einer CSV-Datei gelesen. Leere Zeilen, Zeilen mit \"#\" am Anfang und eine\n"
+      "Kopfzeile ohne Zahlen (\"PNr;Rechtswert;Hochwert;Höhe\") werden übernommen, eine\n"
+      "UTF-8-Markierung (BOM) am Anfang ebenso.\n"
+      "Ohne -c ist der Punkt die erste Folge von drei Zahlen; ein Name davor und Text\n"
+      "dahinter bleiben stehen:  P17 4417807.78 5968789.62 0 Kirchturm\n"
+      "Beginnt eine Zeile mit mehr als drei Zahlen (Punktnummer davor), ist nicht\n"
+      "eindeutig, welche der Punkt sind: dann mit -c die Spalten angeben.\n"
+      "-c A,B,C     die Spalten (ab 1 gezählt) von Rechtswert, Hochwert und Höhe\n"
+      "             (wgs2gk: Breite, Länge, Höhe), oder ihre Namen aus der Kopfzeile:\n"
+      "               gkconv krass2bessel -c 2,3,4 punkte.txt   (1001 4417807.78 5968789.62 0)\n"
+      "               gkconv krass2bessel -c Rechtswert,Hochwert,Höhe punkte.csv\n"
+      "             Alle anderen Felder bleiben an ihrem Platz.\n"
+      "Breite und Länge (wgs2gk) in Grad, auch mit Minuten und Sekunden, mit N/S und\n"
+      "E/O/W davor oder dahinter:  53.838299  53,838299  53°50.29794'  53°50'17.876\"\n"
+      "53:50:17.876  N53°50'17.876\"  und wie Empfänger sie zeigen: N53 50.29794 E010 44.96526\n"
+      "Ausgabe: bei Leerzeichen und TAB die Texte der Fenster, durch TAB getrennt; bei\n"
+      "\";\" und \",\" im Format der Eingabe (gleiches Trennzeichen und Dezimalzeichen,\n"
+      "ohne Füllzeichen), so dass eine Tabellenkalkulation Zahlen liest.\n"
+      "--full       jede Zahl mit 17 signifikanten Stellen\n"
+      "--angles dm  Breite und Länge als N53°50.297940' (dms: N53°50'17.8764\"; dd: Grad)\n"
+      "--threads N  rechnet mit N Threads (Voreinstellung: so viele wie Prozessorkerne)\n"
       "Rückgabewert: 0 alles umgerechnet, 1 Fehler in Zeilen oder Dateien,\n"
-      "2 falsche Optionen.\n";
+      "2 falsche Optionen oder eine Eingabe, die nicht eindeutig ist.\n";
 }
+
+std::string VersionText() { return std::string("gkconv (GK-Wandler) ") + GKW_VERSION + "\n"; }
 
 namespace {
 
 struct Options {
   Conversion conversion;
   unsigned threads = 0;  // 0: one per processor core
+  ColumnChoice columns;   // -c
   std::vector<std::string> operands;
   bool help = false;
+  bool version = false;
 };
 
 // A whole number of the 16-bit range.
@@ -64,6 +89,18 @@ std::optional<std::int16_t> ParseStrip(const std::string& text) {
   if (text[0] == '-') v = -v;
   if (v < -32768 || v > 32767) return std::nullopt;
   return static_cast<std::int16_t>(v);
+}
+
+// A whole number from 1 to `most`.
+std::optional<unsigned> ParseCount(const std::string& text, unsigned most) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  unsigned long v = 0;
+  for (const char ch : text) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    v = v * 10 + static_cast<unsigned>(ch - '0');
+  }
+  if (v < 1 || v > most) return std::nullopt;
+  return static_cast<unsigned>(v);
 }
 
 std::optional<Geoid::ShiftParameters> ParseParams(const std::string& text) {
@@ -88,6 +125,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
   }
   if (args[0] == "--help" || args[0] == "-h") {
     o.help = true;
+    return o;
+  }
+  if (args[0] == "--version") {
+    o.version = true;
     return o;
   }
   const std::string& direction = args[0];
@@ -127,13 +168,37 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
       c.strip = *k;
       stripGiven = true;
       ++i;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--threads") {
-      const auto n = hasValue ? ParseStrip(args[i + 1]) : std::nullopt;
-      if (!n || *n < 1 || *n > 256) {
+      const auto n = hasValue ? ParseCount(args[i + 1], 256) : std::nullopt;
+      if (!n) {
         err << "gkconv: --threads braucht eine ganze Zahl von 1 bis 256\n";
         return std::nullopt;
       }
-      o.threads = static_cast<unsigned>(*n);
+      o.threads = *n;
+      ++i;
+    } else if (a == "-c" || a == "--columns") {
+      const auto columns = hasValue ? ParseColumns(args[i + 1]) : std::nullopt;
+      if (!columns) {
+        err << "gkconv: " << a << " braucht drei verschiedene Spalten A,B,C: Nummern ab 1 (2,3,4) oder "
+            << "Namen aus der Kopfzeile (Rechtswert,Hochwert,Höhe)\n";
+        return std::nullopt;
+      }
+      o.columns = *columns;
+      ++i;
+    } else if (a == "--angles" && pipeline == Geoid::Pipeline::GK2WGS84) {
+      const std::string style = hasValue ? args[i + 1] : "";
+      if (style == "dd") {
+        c.angles = AngleOutput::Degrees;
+      } else if (style == "dm") {
+        c.angles = AngleOutput::Minutes;
+      } else if (style == "dms") {
+        c.angles = AngleOutput::Seconds;
+      } else {
+        err << "gkconv: --angles braucht dd, dm oder dms\n";
+        return std::nullopt;
+      }
       ++i;
     } else if (a == "--own-strip" && pipeline == Geoid::Pipeline::Krass2Bessel) {
       c.ownStrip = true;
@@ -159,6 +224,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
   }
   if (stripGiven && c.ownStrip) {
     err << "gkconv: --strip und --own-strip schließen einander aus\n";
+    return std::nullopt;
+  }
+  if (c.full && c.angles != AngleOutput::Degrees) {
+    err << "gkconv: --full und --angles dm/dms schließen einander aus\n";
     return std::nullopt;
   }
   if (paramsGiven && iniFile) {
@@ -189,12 +258,24 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
   return o;
 }
 
-// Three operands that are all numbers: one point given on the command line.
-bool PointArguments(const std::vector<std::string>& operands, double (&v)[3]) {
-  if (operands.size() != 3) return false;
-  for (int i = 0; i < 3; ++i) {
-    if (Dialog::TryBoxNumber(operands[i], ",", v[i]) != 0) return false;
+// Operands that are one point and nothing else (three numbers, or for
+// wgs2gk angles such as N53 50.29794 E010 44.96526 0): a point given on the
+// command line, read as a blank-separated line.
+bool PointArguments(const std::vector<std::string>& operands, const Conversion& c, double (&v)[3]) {
+  if (operands.size() < 3) return false;
+  std::string line;
+  for (const std::string& operand : operands) {
+    if (operand.empty()) return false;
+    if (!line.empty()) line += ' ';
+    line += operand;
   }
+  PointDialect d;
+  d.angles = c.kind->anglesIn;
+  PointFields p;
+  if (ReadPoint(line, d, p) != LineKind::Point || p.where[0].begin != 0 || p.where[2].end != line.size()) {
+    return false;
+  }
+  for (int i = 0; i < 3; ++i) v[i] = p.values[i];
   return true;
 }
 
@@ -210,10 +291,14 @@ int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, s
     out << Usage();
     return 0;
   }
+  if (options->version) {
+    out << VersionText();
+    return 0;
+  }
   const Conversion& c = options->conversion;
 
   double point[3];
-  if (PointArguments(options->operands, point)) {
+  if (!options->columns.given && PointArguments(options->operands, c, point)) {
     std::string line;
     try {
       AppendConverted(c, point, line);
@@ -231,15 +316,18 @@ int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, s
   }
 
   StreamOptions so;
+  so.columns = options->columns;
   so.threads = options->threads ? options->threads : std::max(1u, std::thread::hardware_concurrency());
-  bool failed = false;
+  bool failed = false, stopped = false;
   const Sink toOut = [&out](std::string_view s) { out.write(s.data(), static_cast<std::streamsize>(s.size())); };
   const Sink toErr = [&err](std::string_view s) { err.write(s.data(), static_cast<std::streamsize>(s.size())); };
 
   const auto convert = [&](std::FILE* f, const std::string& name) {
     so.name = name;
     const Source source = [f](char* buf, std::size_t n) { return std::fread(buf, 1, n, f); };
-    if (ConvertStream(c, source, toOut, toErr, so) > 0) failed = true;
+    const StreamResult r = ConvertStream(c, source, toOut, toErr, so);
+    if (r.bad > 0) failed = true;
+    stopped = r.stopped;
     if (std::ferror(f)) {
       err << "gkconv: Lesefehler in \"" << (name.empty() ? "Standardeingabe" : name) << "\"\n";
       failed = true;
@@ -250,6 +338,7 @@ int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, s
     convert(stdin, "");
   } else {
     for (const std::string& file : options->operands) {
+      if (stopped) break;
       std::FILE* f = file == "-" ? stdin : std::fopen(file.c_str(), "rb");
       if (!f) {
         err << "gkconv: Datei \"" << file << "\" kann nicht geöffnet werden\n";
@@ -265,6 +354,7 @@ int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, s
     err << "gkconv: Fehler beim Schreiben der Ausgabe\n";
     return 1;
   }
+  if (stopped) return 2;
   return failed ? 1 : 0;
 }
 

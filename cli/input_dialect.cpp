@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "box_number.h"
 #include "char_class.h"
 
 namespace gkconv {
@@ -98,6 +99,8 @@ std::optional<ColumnChoice> ParseColumns(std::string_view text) {
       if (n < 1 || n > MaxColumn) return std::nullopt;
       c.numbers[i] = n;
     } else {
+      double number;
+      if (Dialog::TryBoxNumber(item, ",", number) == 0) return std::nullopt;  // a number, but no column
       c.names[i] = std::string(item);
     }
     pos = comma + 1;
@@ -210,13 +213,22 @@ InputDialect::Outcome InputDialect::Settle(std::string_view line, LineKind& kind
     }
   }
   if (!namesFound) {
-    std::string wanted;
+    // The names that no separator finds exactly once in the header.
+    std::string missing;
     for (int i = 0; i < 3; ++i) {
       if (columns_.numbers[i]) continue;
-      if (!wanted.empty()) wanted += ", ";
-      wanted += "\"" + columns_.names[i] + "\"";
+      bool once = false;
+      for (const Separator s : Candidates) {
+        int count = 0;
+        for (const std::string& text : FieldTexts(*header_, s)) count += FoldedName(text) == FoldedName(columns_.names[i]);
+        once = once || count == 1;
+      }
+      if (once) continue;
+      if (!missing.empty()) missing += ", ";
+      missing += "\"" + columns_.names[i] + "\"";
     }
-    stop_ = "-c: die Spalten " + wanted + " stehen nicht je genau einmal in der Kopfzeile \"" + *header_ +
+    if (missing.empty()) missing = "der Namen";  // each found, but not under one separator
+    stop_ = "-c: Spalte " + missing + " steht nicht genau einmal in der Kopfzeile \"" + *header_ +
             "\"; es wurde nichts umgerechnet";
     return Outcome::Stop;
   }

@@ -58,6 +58,20 @@ std::string_view Trimmed(std::string_view s) {
   return s;
 }
 
+// Where the value of a field stands: its quotes, or its text without the
+// blanks around it.
+void ValueSpan(std::string_view line, const Field& f, std::size_t& begin, std::size_t& end) {
+  if (f.quoting == Quoting::Quoted || f.quoting == Quoting::Escaped) {
+    begin = f.textBegin - 1;
+    end = f.textEnd + 1;
+    return;
+  }
+  begin = f.begin;
+  end = f.end;
+  while (begin < end && IsBlank(line[begin])) ++begin;
+  while (end > begin && IsBlank(line[end - 1])) --end;
+}
+
 bool IsLatitudeLetter(char c) { return c == 'N' || c == 'S'; }
 bool IsHemisphereLetter(char c) { return IsLatitudeLetter(c) || c == 'E' || c == 'O' || c == 'W'; }
 
@@ -134,8 +148,7 @@ class Tokens {
     Field f;
     if (!cursor_.Next(f)) return false;
     ++field_;
-    t.begin = f.begin;
-    t.end = f.end;
+    ValueSpan(line_, f, t.begin, t.end);
     t.quoted = f.quoting != Quoting::None;
     if (f.quoting == Quoting::Broken) return true;  // text
     if (f.quoting == Quoting::Escaped) {
@@ -289,8 +302,7 @@ LineKind ReadColumns(std::string_view line, const PointDialect& d, PointFields& 
     const Field& g = fields[i];
     Token& t = v[i];
     t.field = d.column[i];
-    t.begin = g.begin;
-    t.end = g.end;
+    ValueSpan(line, g, t.begin, t.end);
     t.quoted = g.quoting != Quoting::None;
     const bool angle = d.angles && i < 2;
     if (g.quoting == Quoting::Broken) {

@@ -1,6 +1,7 @@
 #include "stream_convert.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <deque>
 #include <future>
@@ -8,7 +9,8 @@
 #include <vector>
 
 #include "error.h"
-#include "point_line.h"
+#include "point_reader.h"
+#include "point_writer.h"
 
 namespace gkconv {
 namespace {
@@ -27,6 +29,7 @@ struct Converted {
   std::string out;
   std::string messages;
   std::uint64_t bad = 0;
+  bool stopped = false;  // the input cannot be read: messages holds the one message
 };
 
 std::uint64_t CountLines(std::string_view text) {
@@ -96,13 +99,52 @@ class Chunker {
 
 void AppendNumber(std::string& s, std::uint64_t n) { s += std::to_string(n); }
 
-// Converts the lines of one chunk.
+// The German reason of a bad line.
+std::string ReasonOf(LineKind kind, const PointFields& p, const PointDialect& d) {
+  const std::string column = "Spalte " + std::to_string(p.badColumn);
+  switch (kind) {
+    case LineKind::NoPoint:
+      return "keine drei Zahlen gefunden";
+    case LineKind::Ambiguous:
+      return "mehr als drei Zahlen hintereinander oder Winkel in gemischter Form: welche der Punkt sind, ist "
+             "nicht eindeutig (Spalten mit -c angeben)";
+    case LineKind::Overflow:
+      return "Zahl außerhalb des Wertebereichs (Überlauf)";
+    case LineKind::MissingColumn:
+      return column + " fehlt";
+    case LineKind::NotAValue:
+      return column + (d.angles ? " ist keine Zahl und kein Winkel, wie er dort stehen kann" : " ist keine Zahl");
+    case LineKind::BrokenAngle:
+      return "Winkel nicht lesbar (Minuten und Sekunden unter 60, Dezimalstellen nur im letzten Teil)";
+    case LineKind::SpansColumn:
+      return column + ": Grad und Minuten reichen in eine andere gewählte Spalte";
+    case LineKind::WrongHemisphere:
+      return "Himmelsrichtung vertauscht: N oder S gehört zur Breite, E, O oder W zur Länge";
+    case LineKind::PassThrough:
+    case LineKind::Point:
+      break;
+  }
+  return {};
+}
+
+void AppendMessageHead(std::string& messages, const std::string& name, std::uint64_t lineNo) {
+  messages += "gkconv: ";
+  if (!name.empty()) messages += name + ", ";
+  messages += "Zeile ";
+  AppendNumber(messages, lineNo);
+  messages += ": ";
+}
+
+// Converts the lines of one chunk.  While the rules of the input are not
+// settled, the chunk's lines settle them (on one thread); afterwards the
+// dialect is only read.
 void ConvertChunk(const Conversion& c, const Geoid::PreparedShift& shift, const Chunk& chunk,
-                  const std::string& name, Converted& r) {
+                  const std::string& name, InputDialect& dialect, Converted& r) {
   r.out.reserve(chunk.text.size() + chunk.text.size() / 2);
   std::string_view text = chunk.text;
   std::uint64_t lineNo = chunk.firstLine;
   auto overlong = chunk.overlong.begin();
+  std::array<double, 3> results;
   while (!text.empty()) {
     const std::size_t nl = text.find('\n');
     std::string_view line = text.substr(0, nl);
@@ -121,24 +163,31 @@ void ConvertChunk(const Conversion& c, const Geoid::PreparedShift& shift, const 
       reason = "Zeile länger als " + std::to_string(MaxLineLength) + " Zeichen";
     } else {
       PointFields p;
-      switch (FindPoint(line, p)) {
+      LineKind kind;
+      if (dialect.Decided()) {
+        kind = ReadPoint(line, dialect.Dialect(), p);
+      } else if (dialect.Settle(line, kind, p) == InputDialect::Outcome::Stop) {
+        r.out.clear();
+        r.messages.clear();
+        AppendMessageHead(r.messages, name, lineNo);
+        r.messages += dialect.StopMessage() + "\n";
+        r.stopped = true;
+        return;
+      }
+      switch (kind) {
         case LineKind::PassThrough:
           r.out += line;
           break;
-        case LineKind::NoPoint:
-          reason = "keine drei Zahlen gefunden";
-          break;
-        case LineKind::Overflow:
-          reason = "Zahl außerhalb des Wertebereichs (Überlauf)";
-          break;
         case LineKind::Point:
-          if (p.begin != 0) r.out.append(line.substr(0, p.begin));
           try {
-            AppendConverted(c, shift, p.values, r.out);
-            if (p.end != line.size()) r.out.append(line.substr(p.end));
+            ConvertPoint(c, shift, p.values, results);
+            AppendPointLine(r.out, line, p, dialect.Dialect(), c, results);
           } catch (const Geoid::Error& e) {
             reason = e.Description() + " (Fehler " + std::to_string(e.Number()) + ")";
           }
+          break;
+        default:
+          reason = ReasonOf(kind, p, dialect.Dialect());
           break;
       }
     }
@@ -148,11 +197,8 @@ void ConvertChunk(const Conversion& c, const Geoid::PreparedShift& shift, const 
       AppendNumber(r.out, lineNo);
       r.out += ": ";
       r.out += reason;
-      r.messages += "gkconv: ";
-      if (!name.empty()) r.messages += name + ", ";
-      r.messages += "Zeile ";
-      AppendNumber(r.messages, lineNo);
-      r.messages += ": " + reason + "\n";
+      AppendMessageHead(r.messages, name, lineNo);
+      r.messages += reason + "\n";
       ++r.bad;
     }
     if (lineEnd.size() == 1) {
@@ -166,11 +212,12 @@ void ConvertChunk(const Conversion& c, const Geoid::PreparedShift& shift, const 
 
 }  // namespace
 
-std::uint64_t ConvertStream(const Conversion& c, const Source& in, const Sink& out, const Sink& messages,
-                            const StreamOptions& options) {
+StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& out, const Sink& messages,
+                           const StreamOptions& options) {
   Chunker chunker(in);
   const Geoid::PreparedShift shift = Geoid::Prepare(c.params);
-  std::uint64_t bad = 0;
+  InputDialect dialect(options.columns, c.kind->anglesIn);
+  StreamResult result;
 
   // A chunk and its output.  The buffers are used again for later chunks, so
   // that after the first few chunks nothing more is allocated and the memory
@@ -186,31 +233,55 @@ std::uint64_t ConvertStream(const Conversion& c, const Source& in, const Sink& o
     spare.pop_back();
     return w;
   };
-  const auto convert = [&c, &shift, &options](Work& w) {
+  const auto convert = [&c, &shift, &options, &dialect](Work& w) {
     w.result.out.clear();
     w.result.messages.clear();
     w.result.bad = 0;
-    ConvertChunk(c, shift, w.chunk, options.name, w.result);
+    w.result.stopped = false;
+    ConvertChunk(c, shift, w.chunk, options.name, dialect, w.result);
   };
+  std::string_view byteOrderMark;  // written in front of the first output
   const auto emit = [&](std::unique_ptr<Work> w) {
     if (!w->result.messages.empty()) messages(w->result.messages);
+    if (!byteOrderMark.empty()) {
+      out(byteOrderMark);
+      byteOrderMark = {};
+    }
     out(w->result.out);
-    bad += w->result.bad;
+    result.bad += w->result.bad;
     spare.push_back(std::move(w));
   };
 
-  std::unique_ptr<Work> first = take();
-  if (!chunker.Next(first->chunk)) return 0;
+  std::unique_ptr<Work> w = take();
+  if (!chunker.Next(w->chunk)) return result;
+  constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+  if (std::string_view(w->chunk.text).substr(0, Utf8Mark.size()) == Utf8Mark) {
+    w->chunk.text.erase(0, Utf8Mark.size());
+    byteOrderMark = Utf8Mark;
+  }
+
+  // Until the first point line has settled the rules: here, chunk by chunk.
+  while (!dialect.Decided()) {
+    convert(*w);
+    if (w->result.stopped) {
+      messages(w->result.messages);
+      result.stopped = true;
+      return result;
+    }
+    emit(std::move(w));
+    w = take();
+    if (!chunker.Next(w->chunk)) return result;
+  }
+
   if (chunker.AtEnd() || options.threads <= 1) {
     // Small input or one thread: convert here.
-    std::unique_ptr<Work> w = std::move(first);
     for (;;) {
       convert(*w);
       emit(std::move(w));
       w = take();
       if (!chunker.Next(w->chunk)) break;
     }
-    return bad;
+    return result;
   }
 
   // Large input: up to `threads` chunks convert at once while this thread
@@ -222,14 +293,14 @@ std::uint64_t ConvertStream(const Conversion& c, const Source& in, const Sink& o
       return std::move(w);
     }));
   };
-  launch(std::move(first));
+  launch(std::move(w));
   for (;;) {
-    std::unique_ptr<Work> w = take();
-    const bool more = chunker.Next(w->chunk);
+    std::unique_ptr<Work> next = take();
+    const bool more = chunker.Next(next->chunk);
     if (more) {
-      launch(std::move(w));
+      launch(std::move(next));
     } else {
-      spare.push_back(std::move(w));
+      spare.push_back(std::move(next));
     }
     while (!pending.empty() && (!more || pending.size() > options.threads)) {
       emit(pending.front().get());
@@ -237,7 +308,7 @@ std::uint64_t ConvertStream(const Conversion& c, const Source& in, const Sink& o
     }
     if (!more) break;
   }
-  return bad;
+  return result;
 }
 
 }  // namespace gkconv

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "conversion.h"
+#include "input_dialect.h"
 
 namespace gkconv {
 
@@ -21,14 +22,24 @@ using Sink = std::function<void(std::string_view bytes)>;
 inline constexpr std::size_t MaxLineLength = 1 << 20;
 
 struct StreamOptions {
-  std::string name;     // input name for messages; empty for standard input
-  unsigned threads = 1;  // converting threads for inputs of more than one chunk
+  std::string name;       // input name for messages; empty for standard input
+  unsigned threads = 1;   // converting threads for inputs of more than one chunk
+  ColumnChoice columns;   // -c
 };
 
-// Converts every line: a point line becomes its converted line, an empty or
-// "#" line passes through, a bad line becomes "# Fehler in Zeile N: ..." and
-// a message on `messages`.  Returns the number of bad lines.
-std::uint64_t ConvertStream(const Conversion& c, const Source& in, const Sink& out, const Sink& messages,
-                            const StreamOptions& options);
+struct StreamResult {
+  std::uint64_t bad = 0;  // bad lines
+  // The input could not be read unambiguously (its first point line, or
+  // the columns named): one message, and nothing of it was converted.
+  bool stopped = false;
+};
+
+// Converts every line with the rules of the input (input_dialect.h): a
+// point line becomes its converted line, an empty or "#" line and the
+// header pass through, a bad line becomes "# Fehler in Zeile N: ..." and a
+// message on `messages`.  A UTF-8 byte-order mark at the start is written
+// back at the start.
+StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& out, const Sink& messages,
+                           const StreamOptions& options);
 
 }  // namespace gkconv

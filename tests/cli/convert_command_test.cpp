@@ -85,7 +85,7 @@ TEST(Gkconv, FilesInOrderWithBadLinesMarked) {
   EXPECT_EQ(r.out,
             "P1   3615233.243\t  5968895.872\t        1.791 Kirchturm\n"
             "# Fehler in Zeile 2: keine drei Zahlen gefunden\n"
-            "# zweite Datei\n  3615233.243\t  5968895.872\t        1.791\n");
+            "# zweite Datei\n3615233,243;5968895,872;1,791\n");
   EXPECT_EQ(r.err, "gkconv: " + dir.File("a.txt") + ", Zeile 2: keine drei Zahlen gefunden\n");
 }
 
@@ -120,6 +120,15 @@ TEST(Gkconv, WrongOptionsExitTwoWithUsage) {
       {"gk2wgs84", "--ini", "/nonexistent/GPS.ini"},
       {"gk2wgs84", "--params", "1,2,3,4,5,6,7", "--ini", "x.ini"},
       {"gk2wgs84", "--frobnicate"},
+      {"krass2bessel", "-c"},
+      {"krass2bessel", "-c", "2,3"},
+      {"krass2bessel", "--columns", "2,2,3"},
+      {"krass2bessel", "--angles", "dm"},
+      {"gk2wgs84", "--params", "1,2,3,4,5,6,7", "--angles", "grad"},
+      {"gk2wgs84", "--params", "1,2,3,4,5,6,7", "--angles", "dm", "--full"},
+      {"krass2bessel", "--threads", "0"},
+      {"krass2bessel", "--threads", "257"},
+      {"krass2bessel", "--threads", "-3"},
   };
   for (const auto& args : cases) {
     const Result r = Gkconv(args);
@@ -130,6 +139,40 @@ TEST(Gkconv, WrongOptionsExitTwoWithUsage) {
   const Result help = Gkconv({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("gk2wgs84"), std::string::npos);
+}
+
+TEST(Gkconv, VersionFromTheBuild) {
+  const Result r = Gkconv({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string("gkconv (GK-Wandler) ") + GKW_VERSION + "\n");
+}
+
+TEST(Gkconv, AnglesAsArgumentsAndColumnsOfFiles) {
+  // Latitude and longitude in the receivers' form and with signs, as
+  // arguments: the same point as in decimal degrees.
+  const std::string plain = Gkconv({"wgs2gk", "53.838299", "10.749421", "0"}).out;
+  EXPECT_EQ(plain, "  4417778.700\t  5968200.118\t      -39.364\n");
+  EXPECT_EQ(Gkconv({"wgs2gk", "N53", "50.29794", "E010", "44.96526", "0"}).out, plain);
+  EXPECT_EQ(Gkconv({"wgs2gk", "53°50'17.8764\"", "10°44'57.9156\"", "0"}).out, plain);
+  EXPECT_EQ(Gkconv({"gk2wgs84", "--params", "591.28,81.35,396.39,9.822,-1.477,0.0736,1.458", "--angles", "dms",
+                    "4417782.688", "5968198.906", "0"})
+                .out,
+            "N53°50'17.8762\"\tE10°44'57.9158\"\t   37.652\n");
+
+  TempDir dir;
+  WriteFile(dir.File("a.txt"), "4417807.78 5968789.62 0\n");
+  WriteFile(dir.File("pnr.txt"), "1001 4417807.78 5968789.62 0\n");
+  WriteFile(dir.File("c.txt"), "4417807.78 5968789.62 0\n");
+  // The ambiguous file: exit 2, one message naming -c, nothing of it or
+  // of the files behind it converted.
+  const Result r = Gkconv({"krass2bessel", dir.File("a.txt"), dir.File("pnr.txt"), dir.File("c.txt")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "  3615233.243\t  5968895.872\t        1.791\n");
+  EXPECT_NE(r.err.find("pnr.txt, Zeile 1: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("-c 2,3,4"), std::string::npos) << r.err;
+  const Result c = Gkconv({"krass2bessel", "-c", "2,3,4", dir.File("pnr.txt")});
+  EXPECT_EQ(c.status, 0) << c.err;
+  EXPECT_EQ(c.out, "1001   3615233.243\t  5968895.872\t        1.791\n");
 }
 
 TEST(Gkconv, ParametersFromAnIniFile) {

@@ -27,7 +27,8 @@ Outcome Convert(const Conversion& c, const std::string& input, unsigned threads,
   options.threads = threads;
   options.name = "punkte.txt";
   r.bad = ConvertStream(c, in, [&](std::string_view s) { r.out += s; }, [&](std::string_view s) { r.messages += s; },
-                        options);
+                        options)
+              .bad;
   return r;
 }
 
@@ -99,7 +100,8 @@ TEST(ConvertStream, LineOfTheLongestLengthIsTakenWhereverItsLineEndIsCut) {
     };
     StreamOptions options;
     r.bad = ConvertStream(c, in, [&](std::string_view s) { r.out += s; },
-                          [&](std::string_view s) { r.messages += s; }, options);
+                          [&](std::string_view s) { r.messages += s; }, options)
+                .bad;
     EXPECT_EQ(r.bad, 0u) << "cut at " << cut << ": " << r.messages;
     EXPECT_TRUE(r.out == line + "\r\n  3615233.243\t  5968895.872\t        1.791\r\n") << "cut at " << cut;
   }
