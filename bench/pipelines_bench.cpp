@@ -10,7 +10,7 @@
 #include "conversion.h"
 #include "format_fixed.h"
 #include "pipelines.h"
-#include "point_line.h"
+#include "point_reader.h"
 #include "points.h"
 
 namespace {
@@ -110,8 +110,8 @@ void BM_FormatFixedString(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatFixedString);
 
-// Finding the three numbers of an input line.
-void BM_FindPoint(benchmark::State& state) {
+// Finding the three numbers of a blank-separated input line.
+void BM_ReadPoint(benchmark::State& state) {
   const auto& pts = GridPoints();
   std::vector<std::string> lines;
   for (const auto& p : pts) {
@@ -123,15 +123,16 @@ void BM_FindPoint(benchmark::State& state) {
     }
     lines.emplace_back(buf, q);
   }
+  const gkconv::PointDialect blanks;
   std::size_t i = 0;
   for (auto _ : state) {
     gkconv::PointFields f;
-    benchmark::DoNotOptimize(gkconv::FindPoint(lines[i++ % PointCount], f));
+    benchmark::DoNotOptimize(gkconv::ReadPoint(lines[i++ % PointCount], blanks, f));
     benchmark::DoNotOptimize(f.values[0]);
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FindPoint);
+BENCHMARK(BM_ReadPoint);
 
 // A whole point: pipeline and the three texts, as gkconv writes them.
 void ConvertedBench(benchmark::State& state, const Geoid::ConversionKind* d, bool full) {

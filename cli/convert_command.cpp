@@ -17,13 +17,13 @@ namespace gkconv {
 std::string Usage() {
   return
       "Aufruf:\n"
-      "  gkconv krass2bessel [--strip K | --own-strip] [-c A,B,C] [--full] [--threads N]\n"
-      "                      [Y X H | DATEI...]\n"
-      "  gkconv wgs2gk [--strip K] [-c A,B,C] [--full] [--threads N]\n"
+      "  gkconv krass2bessel [--strip K | --own-strip] [-c A,B,C] [--separator S]\n"
+      "                      [--full] [--threads N] [Y X H | DATEI...]\n"
+      "  gkconv wgs2gk [--strip K] [-c A,B,C] [--separator S] [--full] [--threads N]\n"
       "                [BREITE LÄNGE HÖHE | DATEI...]\n"
       "  gkconv gk2wgs84 [--params dx,dy,dz,dm,rotx,roty,rotz | --ini DATEI]\n"
-      "                  [--angles dd|dm|dms] [-c A,B,C] [--full] [--threads N]\n"
-      "                  [Y X H | DATEI...]\n"
+      "                  [--angles dd|dm|dms] [-c A,B,C] [--separator S] [--full]\n"
+      "                  [--threads N] [Y X H | DATEI...]\n"
       "  gkconv route [--ident ABC,DEF,...] [-o DATEI] ROUTENDATEI...\n"
       "  gkconv --version | --help\n"
       "\n"
@@ -56,6 +56,8 @@ std::string Usage() {
       "Ausgabe: bei Leerzeichen und TAB die Texte der Fenster, durch TAB getrennt; bei\n"
       "\";\" und \",\" im Format der Eingabe (gleiches Trennzeichen und Dezimalzeichen,\n"
       "ohne Füllzeichen), so dass eine Tabellenkalkulation Zahlen liest.\n"
+      "--separator S  das Trennzeichen selbst angeben (semicolon, tab, comma, blank), wenn\n"
+      "             die erste Zeile mit verschiedenen Trennzeichen verschiedene Punkte ergibt\n"
       "--full       jede Zahl mit 17 signifikanten Stellen\n"
       "--angles dm  Breite und Länge als N53°50.297940' (dms: N53°50'17.8764\"; dd: Grad)\n"
       "--threads N  rechnet mit N Threads (Voreinstellung: so viele wie Prozessorkerne)\n"
@@ -71,6 +73,7 @@ struct Options {
   Conversion conversion;
   unsigned threads = 0;  // 0: one per processor core
   ColumnChoice columns;   // -c
+  std::optional<Separator> separator;  // --separator
   std::vector<std::string> operands;
   bool help = false;
   bool version = false;
@@ -186,6 +189,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
         return std::nullopt;
       }
       o.columns = *columns;
+      ++i;
+    } else if (a == "--separator") {
+      const auto separator = hasValue ? ParseSeparator(args[i + 1]) : std::nullopt;
+      if (!separator) {
+        err << "gkconv: --separator braucht semicolon, tab, comma oder blank\n";
+        return std::nullopt;
+      }
+      o.separator = separator;
       ++i;
     } else if (a == "--angles" && pipeline == Geoid::Pipeline::GK2WGS84) {
       const std::string style = hasValue ? args[i + 1] : "";
@@ -317,6 +328,7 @@ int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, s
 
   StreamOptions so;
   so.columns = options->columns;
+  so.separator = options->separator;
   so.threads = options->threads ? options->threads : std::max(1u, std::thread::hardware_concurrency());
   bool failed = false, stopped = false;
   const Sink toOut = [&out](std::string_view s) { out.write(s.data(), static_cast<std::streamsize>(s.size())); };

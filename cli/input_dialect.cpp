@@ -1,5 +1,6 @@
 #include "input_dialect.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "box_number.h"
@@ -115,6 +116,14 @@ std::optional<ColumnChoice> ParseColumns(std::string_view text) {
   return c;
 }
 
+std::optional<Separator> ParseSeparator(std::string_view text) {
+  if (text == ";" || text == "semicolon") return Separator::Semicolon;
+  if (text == "tab" || text == "\t") return Separator::Tab;
+  if (text == "," || text == "comma") return Separator::Comma;
+  if (text == "blank" || text == " ") return Separator::Blanks;
+  return std::nullopt;
+}
+
 std::string FoldedName(std::string_view name) {
   name = Trimmed(name);
   std::string out(name);
@@ -134,7 +143,13 @@ std::string FoldedName(std::string_view name) {
 
 bool IsHeader(std::string_view line, bool angles) {
   for (const Separator s : Candidates) {
-    for (const std::string& text : FieldTexts(line, s)) {
+    FieldCursor cursor(line, s);
+    Field f;
+    while (cursor.Next(f)) {
+      if (f.quoting == Quoting::Broken) continue;  // text
+      const std::string text = f.quoting == Quoting::Escaped
+                                   ? Unquote(line, f)
+                                   : std::string(line.substr(f.textBegin, f.textEnd - f.textBegin));
       if (HoldsValue(text, s, angles)) return false;
     }
   }
@@ -180,10 +195,16 @@ InputDialect::Outcome InputDialect::Settle(std::string_view line, LineKind& kind
     return Outcome::Stop;
   }
 
-  bool namesFound = false, reasonFound = false;
+  bool namesFound = false, reasonFound = false, found = false;
+  PointDialect first;
+  LineKind firstKind = LineKind::NoPoint;
+  PointFields firstPoint{};
   kind = LineKind::NoPoint;
   for (const Separator s : Candidates) {
-    if (s != Separator::Blanks && line.find(static_cast<char>(s)) == std::string_view::npos) continue;
+    if (separator_ ? s != *separator_
+                   : s != Separator::Blanks && line.find(static_cast<char>(s)) == std::string_view::npos) {
+      continue;
+    }
     PointDialect d;
     d.separator = s;
     d.angles = angles_;
@@ -193,16 +214,21 @@ InputDialect::Outcome InputDialect::Settle(std::string_view line, LineKind& kind
     PointFields p{};
     const LineKind k = ReadPoint(line, d, p);
     if (Fits(k, columns_.given)) {
-      decided_ = true;
-      d.decimalMark = DecimalMarkOf(line, s, p);
-      dialect_ = d;
-      if (k == LineKind::Ambiguous) {
-        stop_ = AmbiguityMessage(p, angles_);
+      if (!found) {
+        found = true;
+        first = d;
+        firstKind = k;
+        firstPoint = p;
+      } else if (k != firstKind ||
+                 (k != LineKind::Ambiguous && !std::equal(p.values, p.values + 3, firstPoint.values))) {
+        // Split at another separator the line holds another point.
+        decided_ = true;
+        stop_ = std::string("nicht eindeutig, welches Zeichen die Felder trennt (") + SeparatorName(first.separator) +
+                " oder " + SeparatorName(s) + " geben verschiedene Punkte); das Trennzeichen mit --separator " +
+                "angeben (semicolon, tab, comma oder blank); es wurde nichts umgerechnet";
         return Outcome::Stop;
       }
-      kind = k;
-      point = p;
-      return Outcome::Decided;
+      continue;
     }
     if (!reasonFound && k != LineKind::NoPoint) {
       // The reason a bad line is given: that of the first separator under
@@ -211,6 +237,18 @@ InputDialect::Outcome InputDialect::Settle(std::string_view line, LineKind& kind
       point = p;
       reasonFound = true;
     }
+  }
+  if (found) {
+    decided_ = true;
+    first.decimalMark = DecimalMarkOf(line, first.separator, firstPoint);
+    dialect_ = first;
+    if (firstKind == LineKind::Ambiguous) {
+      stop_ = AmbiguityMessage(firstPoint, angles_);
+      return Outcome::Stop;
+    }
+    kind = firstKind;
+    point = firstPoint;
+    return Outcome::Decided;
   }
   if (!namesFound) {
     // The names that no separator finds exactly once in the header.

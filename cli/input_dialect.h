@@ -6,15 +6,18 @@
 //   value (no field that is a number, or an angle where angles are read,
 //   whichever separator splits it) is the header: it passes through, and
 //   -c may name its columns.
-// - The first line that holds the point settles the separator: the first
-//   of ";", TAB, "," and blanks under which the line holds three values in
-//   a row (with -c: values in the chosen columns).  A ";" or "," in the
-//   text behind the point therefore does not count.  The decimal mark
-//   written back into a ";"-separated input is the one of that line's
-//   values (a comma when they have none).
-// - When that line is ambiguous (more than three values in a row), or the
-//   named columns are not in the header, the input is not converted at
-//   all: a message names the option that resolves it.
+// - The first line that holds the point settles the separator: of ";",
+//   TAB, "," and blanks the first under which the line holds three values
+//   in a row (with -c: values in the chosen columns), unless the user named
+//   it (--separator).  A ";" or "," in the text behind the point therefore
+//   does not count - unless the line, split at it, holds another point:
+//   then nobody can tell which one is meant.  The decimal mark written back
+//   into a ";"-separated input is the one of that line's values (a comma
+//   when they have none).
+// - When that line is ambiguous (more than three values in a row, or
+//   another point at another separator), or the named columns are not in
+//   the header, the input is not converted at all: a message names the
+//   option that resolves it (-c or --separator).
 // Lines in front of the settling line that hold no point are bad lines.
 #pragma once
 
@@ -43,13 +46,18 @@ std::optional<ColumnChoice> ParseColumns(std::string_view text);
 // The lines of a header: true when the line holds no value.
 bool IsHeader(std::string_view line, bool angles);
 
+// The text of --separator: semicolon or ";", tab, comma or ",", blank.
+std::optional<Separator> ParseSeparator(std::string_view text);
+
 // A name compared without regard to case (ASCII and the Latin letters of
 // UTF-8 such as Ä Ö Ü), without blanks around it.
 std::string FoldedName(std::string_view name);
 
 class InputDialect {
  public:
-  InputDialect(const ColumnChoice& columns, bool angles) : columns_(columns), angles_(angles) {}
+  // `separator`: the separator the user named (--separator), or none.
+  InputDialect(const ColumnChoice& columns, bool angles, std::optional<Separator> separator = std::nullopt)
+      : columns_(columns), angles_(angles), separator_(separator) {}
 
   enum class Outcome {
     PassThrough,  // empty, a comment, or the header
@@ -71,6 +79,7 @@ class InputDialect {
 
   ColumnChoice columns_;
   bool angles_;
+  std::optional<Separator> separator_;
   bool firstLineSeen_ = false;
   std::optional<std::string> header_;
   bool decided_ = false;

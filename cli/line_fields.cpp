@@ -40,7 +40,7 @@ void FieldCursor::ReadQuoted(std::size_t q, Field& f) {
   // Behind the closing quote: blanks, then the separator or the end.
   std::size_t r = p;
   if (sep_ != ' ') {
-    while (r < line_.size() && Dialog::IsBlank(line_[r])) ++r;
+    while (r < line_.size() && BlankAround(line_[r])) ++r;
   }
   const bool ends = r == line_.size() || (sep_ == ' ' ? Dialog::IsBlank(line_[r]) : line_[r] == sep_);
   if (ends) {

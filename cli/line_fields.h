@@ -56,7 +56,7 @@ class FieldCursor {
     f.begin = pos_;
     std::size_t q = pos_;
     if (sep_ != ' ') {
-      while (q < line_.size() && Dialog::IsBlank(line_[q])) ++q;
+      while (q < line_.size() && BlankAround(line_[q])) ++q;
     }
     if (q < line_.size() && line_[q] == '"') {
       ReadQuoted(q, f);
@@ -86,6 +86,9 @@ class FieldCursor {
     const std::size_t s = line_.find(sep_, p);
     return s == std::string_view::npos ? line_.size() : s;
   }
+
+  // A blank around a quoted field (not the separator TAB).
+  bool BlankAround(char c) const { return Dialog::IsBlank(c) && c != sep_; }
 
   // A field whose first character (at q) is a quote.
   void ReadQuoted(std::size_t q, Field& f);

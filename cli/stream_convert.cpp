@@ -216,7 +216,7 @@ StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& ou
                            const StreamOptions& options) {
   Chunker chunker(in);
   const Geoid::PreparedShift shift = Geoid::Prepare(c.params);
-  InputDialect dialect(options.columns, c.kind->anglesIn);
+  InputDialect dialect(options.columns, c.kind->anglesIn, options.separator);
   StreamResult result;
 
   // A chunk and its output.  The buffers are used again for later chunks, so

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ struct StreamOptions {
   std::string name;       // input name for messages; empty for standard input
   unsigned threads = 1;   // converting threads for inputs of more than one chunk
   ColumnChoice columns;   // -c
+  std::optional<Separator> separator;  // --separator
 };
 
 struct StreamResult {

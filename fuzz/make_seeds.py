@@ -76,8 +76,13 @@ for which, strip, a, b, h in [(0, 3, 4417807.78, 5968789.62, 0), (1, 4, 0.9166, 
 write('pipelines_fuzz', pl)
 
 
-def points(mode, strip, text, block=0, offset=0):  # mode: direction, full, own strip
-    return bytes([mode, strip & 0xFF, 0, block, offset]) + text
+def points(mode, strip, text, block=0, offset=0, columns=None):
+    # mode: conversion (mode % 3), 0x04 full, 0x08 own strip, 0x10 -c (three
+    # bytes follow), 0x20 * k: angles written (dd, dm, dms)
+    head = bytes([mode, strip & 0xFF])
+    if columns:
+        head += bytes([c - 1 for c in columns])
+    return head + bytes([0, block, offset]) + text
 
 
 write('point_line_fuzz', [
@@ -87,9 +92,45 @@ write('point_line_fuzz', [
     points(2, 0, b'4417782.688\t5968198.906\t0\r\n  \r\n#x\n1 2\n'),
     points(8, 0, b'Punkt 4417807.78 5968789.62 0 Ende\n'),
     points(4, 3, b'1 2 3 4 5 6\n,,,\n;;;\n'),
-    points(0x10, 3, b' 1 2\r\n3 4 5\n', 7, 1),
-    points(0x11, 3, b'\r\n\r', 0, 2),
+    points(0x01, 3, b' 1 2\r\n3 4 5\n', 7, 1),
+    points(0x02, 3, b'\r\n\r', 0, 2),
+    points(0x10, 3, b'\xef\xbb\xbfPNr;Rechtswert;Hochwert;H\xc3\xb6he\r\n1001;4417807,78;5968789,62;0,0;Stein; alt\r\n'
+                    b'"1002";"4417807,78";"5968789,62";"0";"x ""y"""\r\n', columns=(2, 3, 4)),
+    points(0, 3, b'1001 4417807.78 5968789.62 0\n4417807.78 5968789.62 0\n'),
+    points(0, 3, b'Y X H\n4417807.78 5968789.62 0 Stein; alt, neu\n1001 4417807.78 5968789.62 0\n'),
+    points(1, 4, b'WP1 N53 50.29794 E010 44.96526 0 Stein\n53\xc2\xb050\'17.8764" 10\xc2\xb044\'57.9156" 0\n'
+                 b'N53 61.5 E010 44.96526 0\nE10.5 N53.5 0\n53:50:17.876 10:44:57.9 0\n'),
+    points(1, 4, b'WP1;N53 50,29794;E010 44,96526;0\n"53\xc2\xb050\'17,8764""";"10\xc2\xb044\'57,9156""";0\n'),
+    points(0x11, 4, b'1001 N53 50.29794 E010 44.96526 0\n', columns=(2, 4, 6)),
+    points(0x22, 0, b'P1;4417782,688;5968198,906;0\n'),
+    points(0x42, 0, b'P1,4417782.688,5968198.906,0\n4417782.688 5968198.906 0\n'),
+    points(0x10, 3, b'1001\t\t4417807.78\t5968789.62\t0\n', columns=(3, 4, 5)),
 ])
+
+angles = ['53.838273', '53,838273', 'N53.838273', '53.838273 N', "53\xb050.29794'", "53\xc2\xb050.29794'",
+          '53\xc2\xb050\'17.876"', "53\xc2\xb0 50' 17.876\" S", '53:50:17.876', '53:50,29794', 'N53 50.29794',
+          'E010 44.96526', 'W 10\xc2\xb044\'57.9"', '53\xc2\xb060\'', '53.5\xc2\xb030\'', '1e400', '5.38e1',
+          "53\xe2\x80\xb250\xe2\x80\xb3", "53\xc2\xb050'17.876''", '-53:50', 'S53.5', '', 'N', '53 50']
+write('angle_text_fuzz', [bytes([i % 3 | (0x10 if i % 2 else 0)]) + dbl(v) + a.encode('latin-1')
+                          for i, (a, v) in enumerate(zip(angles, [53.838299, -10.749421, 0.0, -1e-12, 59.9999999999,
+                                                                  179.99999999, float('nan'), 1e9, -0.0, 1e-300] * 3))])
+
+lf = [
+    bytes([0x10]) + b'"a;b";c;"d ""e"""; f ;"g" ;"h',
+    bytes([0x10]) + b'  1001  "Kirche am See"\t4417807.78 "x"y 0',
+    bytes([0x10]) + b'"unclosed;a;b',
+    bytes([0x20 | 0]) + bytes([3]) + u16(5) + b'a;b"c' + u16(0) + u16(3) + b' x ',
+    bytes([0x20 | 2]) + bytes([4]) + u16(4) + b'1,50' + u16(2) + b'""' + u16(1) + b',' + u16(3) + b'x\ty',
+    bytes([0x20 | 3]) + bytes([2]) + u16(6) + b'a b "c' + u16(1) + b'"',
+]
+for s in range(4):
+    # form, name, text behind, three numbers (shape byte, u16, decimals), then -c fields
+    lf.append(bytes([s, 1]) + u16(3) + b'P17' + u16(7) + b'Stein; ' + bytes([5]) + u16(32000) + b'\x07\x08' +
+              bytes([2]) + u16(43000) + b'\x01' + bytes([0]) + u16(0) + bytes([3, 1, 4]) + u16(2) + b'ab' +
+              bytes([0]) + u16(7) + bytes([0x55]))
+    lf.append(bytes([s, 2]) + u16(0) + u16(0) + bytes([3]) + u16(1) + b'\x05' + bytes([1]) + u16(2) + bytes([9]) +
+              u16(3) + b'\x01\x02\x03\x04')
+write('line_fields_fuzz', lf)
 
 write('route_tabs_fuzz', [
     b'1\t2\tHaus am See\t4\t5\t6\t7\tX012345Y678901\t9',

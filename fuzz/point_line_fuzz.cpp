@@ -1,132 +1,198 @@
-// gkconv's line reader and stream converter on any input.
+// gkconv's point lines and stream converter on any input.
 //
-// FindPoint on each line is compared with a plain reading of the documented
-// rules (fields split at ";" with decimal comma when the line holds one,
-// else at blanks and TABs with decimal comma, else at "," with decimal
-// point; the first three consecutive fields that the input boxes' reading
-// accepts), so that faster paths in the reader must agree with
-// Dialog::TryBoxNumber.
+// The reading of a grid input (krass2bessel, gk2wgs84) without -c is
+// compared with a plain reading of the documented rules: the first line
+// that is neither empty nor a "#" line and holds no number under any
+// separator is the header; the first line under which one of ";", TAB, ","
+// and blanks (in this order) gives a run of three or more numbers settles
+// that separator, and a run of more than three stops the input, as does
+// another point (or none but more than three numbers) under a later
+// separator; every line
+// is split at that separator (quoted fields as CSV readers read them) and
+// its fields are read as the input boxes read them, with "," as second
+// decimal separator except in an English CSV; the first run of numbers is
+// the point when it has three, ambiguous when it has more.  So the faster
+// paths of the reader must agree with Dialog::TryBoxNumber.
 //
-// ConvertStream, fed the input in pieces of sizes taken from the input:
-// - gives one output line per input line, with the input's line ends;
-// - an empty or "#" line passes unchanged; a point line keeps the text
-//   before and behind its three numbers; any other line becomes
+// ConvertStream, fed the input in pieces of sizes taken from the input,
+// with -c or without, for each conversion:
+// - a stopped input writes nothing and one message;
+// - otherwise one output line per input line, with the input's line ends,
+//   behind the input's UTF-8 byte-order mark if it has one;
+// - an empty or "#" line and the header pass unchanged; a point line keeps
+//   the text in front of and behind its values; any other line becomes
 //   "# Fehler in Zeile N: ..." with its own number N, and a message;
 // - the number of bad lines, of error lines and of messages agree;
 // - the output does not depend on how the input arrives or on the number of
 //   threads.
 // Lines around the length limit (1 MiB) would make each run slow; they are
 // covered by the tests of the converter and the reliability tests.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "box_number.h"
 #include "fuzz_support.h"
-#include "point_line.h"
+#include "input_dialect.h"
+#include "point_reader.h"
 #include "stream_convert.h"
 
 namespace {
 
 using gkconv::LineKind;
+using gkconv::Separator;
 
-bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+constexpr Separator Order[] = {Separator::Semicolon, Separator::Tab, Separator::Comma, Separator::Blanks};
+
+struct ModelField {
+  std::string text;  // without quotes, "" read as one quote
+  bool broken = false;
+};
+
+// Fields as a CSV reader splits them, written out without the cursor.
+std::vector<ModelField> Split(std::string_view line, Separator s) {
+  const char sep = static_cast<char>(s);
+  std::vector<ModelField> fields;
+  std::size_t i = 0;
+  for (;;) {
+    if (s == Separator::Blanks) {
+      while (i < line.size() && Blank(line[i])) ++i;
+      if (i == line.size()) return fields;
+    }
+    ModelField f;
+    std::size_t q = i;
+    if (s != Separator::Blanks) {
+      while (q < line.size() && Blank(line[q]) && line[q] != sep) ++q;
+    }
+    if (q < line.size() && line[q] == '"') {
+      std::size_t k = q + 1;
+      bool closed = false;
+      while (k < line.size()) {
+        if (line[k] == '"') {
+          if (k + 1 < line.size() && line[k + 1] == '"') {
+            f.text += '"';
+            k += 2;
+            continue;
+          }
+          closed = true;
+          ++k;
+          break;
+        }
+        f.text += line[k++];
+      }
+      if (s != Separator::Blanks) {
+        while (k < line.size() && Blank(line[k]) && line[k] != sep) ++k;
+      }
+      const bool atEnd = k == line.size() || (s == Separator::Blanks ? Blank(line[k]) : line[k] == sep);
+      if (!closed || !atEnd) {
+        f.broken = true;
+        while (k < line.size() && !(s == Separator::Blanks ? Blank(line[k]) : line[k] == sep)) ++k;
+      }
+      i = k;
+    } else {
+      std::size_t k = i;
+      while (k < line.size() && !(s == Separator::Blanks ? Blank(line[k]) : line[k] == sep)) ++k;
+      f.text = std::string(line.substr(i, k - i));
+      i = k;
+    }
+    fields.push_back(f);
+    if (s != Separator::Blanks) {
+      if (i >= line.size()) return fields;
+      ++i;  // over the separator
+    }
+  }
+}
+
+// 0 a number, 6 an overflowing number, 13 anything else.
+int NumberOf(const ModelField& f, Separator s, double& v) {
+  if (f.broken) return 13;
+  return Dialog::TryBoxNumber(f.text, s == Separator::Comma ? "" : ",", v);
+}
 
 struct ModelResult {
   LineKind kind = LineKind::NoPoint;
   double values[3] = {0, 0, 0};
-  std::size_t begin = 0, end = 0;
 };
 
-// The fields of a line: [begin, end) pairs.
-std::vector<std::pair<std::size_t, std::size_t>> Split(std::string_view line, char sep) {
-  std::vector<std::pair<std::size_t, std::size_t>> fields;
-  if (sep == ' ') {
-    std::size_t i = 0;
-    for (;;) {
-      while (i < line.size() && Blank(line[i])) ++i;
-      if (i == line.size()) return fields;
-      const std::size_t b = i;
-      while (i < line.size() && !Blank(line[i])) ++i;
-      fields.emplace_back(b, i);
-    }
-  }
-  std::size_t b = 0;
-  for (;;) {
-    const std::size_t s = line.find(sep, b);
-    if (s == std::string_view::npos) {
-      fields.emplace_back(b, line.size());
-      return fields;
-    }
-    fields.emplace_back(b, s);
-    b = s + 1;
-  }
-}
-
-ModelResult Scan(std::string_view line, char sep, std::string_view decimal) {
+ModelResult Read(std::string_view line, Separator s) {
   ModelResult r;
   int run = 0;
   bool overflow = false;
-  std::size_t firstBegin = 0;
-  for (const auto& [b, e] : Split(line, sep)) {
+  for (const ModelField& f : Split(line, s)) {
     double v = 0;
-    const int error = Dialog::TryBoxNumber(line.substr(b, e - b), decimal, v);
-    if (error == Geoid::ErrTypeMismatch) {
+    const int error = NumberOf(f, s, v);
+    if (error == 13) {
+      if (run >= 3) break;
       run = 0;
       overflow = false;
       continue;
     }
     if (error) overflow = true;
-    if (run == 0) firstBegin = b;
-    r.values[run] = v;
-    if (++run == 3) {
-      r.kind = overflow ? LineKind::Overflow : LineKind::Point;
-      r.begin = firstBegin;
-      r.end = e;
-      return r;
-    }
+    if (run < 3) r.values[run] = v;
+    if (++run == 4) break;
   }
+  if (run == 3) r.kind = overflow ? LineKind::Overflow : LineKind::Point;
+  if (run == 4) r.kind = LineKind::Ambiguous;
   return r;
 }
 
-ModelResult Model(std::string_view line) {
-  std::size_t first = 0;
-  while (first < line.size() && Blank(line[first])) ++first;
-  if (first == line.size() || line[first] == '#') return {LineKind::PassThrough};
-  if (line.find(';') != std::string_view::npos) return Scan(line, ';', ",");
-  const ModelResult byBlanks = Scan(line, ' ', ",");
-  if (byBlanks.kind != LineKind::NoPoint || line.find(',') == std::string_view::npos) return byBlanks;
-  return Scan(line, ',', "");
+bool PassThrough(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && Blank(line[i])) ++i;
+  return i == line.size() || line[i] == '#';
 }
 
-void CheckLine(std::string_view line) {
-  gkconv::PointFields p{};
-  LineKind kind = LineKind::NoPoint;
-  const int error = fuzz::ErrorNumberOf([&] { kind = gkconv::FindPoint(line, p); }, fuzz::Shown(line));
-  FUZZ_CHECK(error == 0, "FindPoint raised " + std::to_string(error) + " for " + fuzz::Shown(line));
-  const ModelResult m = Model(line);
-  FUZZ_CHECK(kind == m.kind, fuzz::Shown(line) + ": kind " + std::to_string(static_cast<int>(kind)) + " expected " +
-                                 std::to_string(static_cast<int>(m.kind)));
-  if (kind != LineKind::Point) return;
-  FUZZ_CHECK(p.begin == m.begin && p.end == m.end && p.begin < p.end && p.end <= line.size(),
-             fuzz::Shown(line) + ": fields " + std::to_string(p.begin) + ".." + std::to_string(p.end) + " expected " +
-                 std::to_string(m.begin) + ".." + std::to_string(m.end));
-  for (int i = 0; i < 3; ++i) {
-    FUZZ_CHECK(std::isfinite(p.values[i]), fuzz::Shown(line));
-    FUZZ_CHECK(p.values[i] == m.values[i] && std::signbit(p.values[i]) == std::signbit(m.values[i]),
-               fuzz::Shown(line) + ": value " + std::to_string(i) + " " + fuzz::Shown(p.values[i]) + " expected " +
-                   fuzz::Shown(m.values[i]));
+// The model's view of a whole grid input without -c, line by line.
+struct Model {
+  bool firstSeen = false;
+  std::optional<Separator> separator;
+  bool stopped = false;
+
+  ModelResult Line(std::string_view line) {
+    if (PassThrough(line)) return {LineKind::PassThrough};
+    if (!firstSeen) {
+      firstSeen = true;
+      bool number = false;
+      for (const Separator s : Order) {
+        for (const ModelField& f : Split(line, s)) {
+          double v;
+          number = number || NumberOf(f, s, v) != 13;
+        }
+      }
+      if (!number) return {LineKind::PassThrough};  // the header
+    }
+    if (separator) return Read(line, *separator);
+    std::optional<ModelResult> first;
+    for (const Separator s : Order) {
+      if (s != Separator::Blanks && line.find(static_cast<char>(s)) == std::string_view::npos) continue;
+      const ModelResult r = Read(line, s);
+      if (r.kind == LineKind::NoPoint) continue;
+      if (!first) {
+        first = r;
+        separator = s;
+      } else if (r.kind != first->kind ||
+                 (r.kind != LineKind::Ambiguous && !std::equal(r.values, r.values + 3, first->values))) {
+        stopped = true;  // another point at another separator
+      }
+    }
+    if (!first) return {LineKind::NoPoint};
+    if (first->kind == LineKind::Ambiguous) stopped = true;
+    return *first;
   }
-}
+};
 
 struct Outcome {
   std::string out, messages;
-  std::uint64_t bad = 0;
+  gkconv::StreamResult result;
 };
 
-Outcome Run(const gkconv::Conversion& c, const std::string& input, const std::vector<std::size_t>& pieces,
-            unsigned threads) {
+Outcome Run(const gkconv::Conversion& c, const gkconv::ColumnChoice& columns, const std::string& input,
+            const std::vector<std::size_t>& pieces, unsigned threads) {
   Outcome r;
   std::size_t pos = 0, next = 0;
   const gkconv::Source source = [&](char* buf, std::size_t n) {
@@ -139,9 +205,10 @@ Outcome Run(const gkconv::Conversion& c, const std::string& input, const std::ve
   gkconv::StreamOptions options;
   options.threads = threads;
   options.name = "p.txt";
+  options.columns = columns;
   const int error = fuzz::ErrorNumberOf(
       [&] {
-        r.bad = gkconv::ConvertStream(
+        r.result = gkconv::ConvertStream(
             c, source, [&](std::string_view s) { r.out += s; }, [&](std::string_view s) { r.messages += s; }, options);
       },
       "ConvertStream");
@@ -161,19 +228,28 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
   return lines;
 }
 
+const Geoid::ConversionKind* const Kinds[] = {&Geoid::Krass2BesselKind, &Geoid::WGS2GKKind, &Geoid::GK2WGS84Kind};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Input in(data, size);
   const std::uint8_t mode = in.Byte();
   gkconv::Conversion c;
-  static constexpr const Geoid::ConversionKind* kinds[] = {&Geoid::Krass2BesselKind, &Geoid::WGS2GKKind,
-                                                          &Geoid::GK2WGS84Kind};
-  c.kind = kinds[mode % 3];
+  c.kind = Kinds[mode % 3];
   c.full = (mode & 0x04) != 0;
   c.ownStrip = (mode & 0x08) != 0;
+  if (!c.full) c.angles = static_cast<gkconv::AngleOutput>((mode >> 5) % 3);
   c.strip = static_cast<std::int16_t>(static_cast<std::int8_t>(in.Byte()));
   c.params = {591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 1.458};
+  gkconv::ColumnChoice columns;
+  if (mode & 0x10) {
+    const std::uint8_t a = in.Byte(), b = in.Byte(), d = in.Byte();
+    if (const auto choice = gkconv::ParseColumns(std::to_string(1 + a % 6) + "," + std::to_string(1 + b % 6) + "," +
+                                                 std::to_string(1 + d % 6))) {
+      columns = *choice;
+    }
+  }
   std::vector<std::size_t> pieces;
   for (int i = 0, n = in.Byte() % 4; i < n; ++i) pieces.push_back(1 + in.Byte() % 16);
   const std::uint8_t blockChoice = in.Byte(), blockOffset = in.Byte();
@@ -182,62 +258,116 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // not depend on them.
   const std::vector<std::size_t> otherPieces = {std::size_t{1} + blockChoice % 64 + blockOffset % 3};
 
-  const std::vector<std::string_view> lines = LinesOf(input);
+  // The reader's own view of the input, line by line, as the stream sees it.
+  constexpr std::string_view Mark = "\xEF\xBB\xBF";
+  const bool marked = std::string_view(input).substr(0, Mark.size()) == Mark;
+  const std::vector<std::string_view> lines = LinesOf(std::string_view(input).substr(marked ? Mark.size() : 0));
+  gkconv::InputDialect dialect(columns, c.kind->anglesIn);
+  Model model;
+  std::vector<LineKind> kinds;
+  std::vector<gkconv::PointFields> points;
+  bool stopped = false;
   for (std::string_view line : lines) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    CheckLine(line);
-  }
-
-  const Outcome a = Run(c, input, pieces, 1);
-  const std::vector<std::string_view> out = LinesOf(a.out);
-  FUZZ_CHECK(out.size() == lines.size(), std::to_string(out.size()) + " output lines for " +
-                                             std::to_string(lines.size()) + " input lines: " + fuzz::Shown(input));
-  FUZZ_CHECK(a.out.empty() || a.out.back() == '\n', "output ends without a line end");
-
-  std::uint64_t errorLines = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string_view line = lines[i], got = out[i];
-    const bool cr = !line.empty() && line.back() == '\r';
-    if (cr) {
-      line.remove_suffix(1);
-      FUZZ_CHECK(!got.empty() && got.back() == '\r', "line end of line " + std::to_string(i + 1));
-      got.remove_suffix(1);
-    }
-    // Empty and "#" lines pass unchanged (also one that reads like an error
-    // line); every other line becomes its converted line or an error line.
     gkconv::PointFields p{};
-    const LineKind kind = line.size() <= gkconv::MaxLineLength ? gkconv::FindPoint(line, p) : LineKind::NoPoint;
-    if (kind == LineKind::PassThrough) {
-      FUZZ_CHECK(got == line, "line " + std::to_string(i + 1) + " " + fuzz::Shown(line) + " became " + fuzz::Shown(got));
+    LineKind kind = LineKind::NoPoint;
+    if (line.size() > gkconv::MaxLineLength) {
+      kinds.push_back(kind);
+      points.push_back(p);
       continue;
     }
-    const std::string errorHead = "# Fehler in Zeile " + std::to_string(i + 1) + ": ";
-    if (got.substr(0, errorHead.size()) == errorHead) {
-      ++errorLines;
-      // Only a line longer than the limit is reported as one.
-      const bool saysOverlong = got.find("Zeile länger als") != std::string_view::npos;
-      FUZZ_CHECK(saysOverlong == (line.size() > gkconv::MaxLineLength),
-                 "line " + std::to_string(i + 1) + " of " + std::to_string(line.size()) + " bytes: " +
-                     fuzz::Shown(got));
-      continue;
+    if (dialect.Decided()) {
+      kind = gkconv::ReadPoint(line, dialect.Dialect(), p);
+    } else if (dialect.Settle(line, kind, p) == gkconv::InputDialect::Outcome::Stop) {
+      stopped = true;
     }
-    FUZZ_CHECK(line.size() <= gkconv::MaxLineLength, "overlong line " + std::to_string(i + 1) + " not reported");
-    FUZZ_CHECK(kind == LineKind::Point, "line " + std::to_string(i + 1) + " " + fuzz::Shown(line) +
-                                            " is no point but became " + fuzz::Shown(got));
-    const std::string_view before = line.substr(0, p.begin), after = line.substr(p.end);
-    FUZZ_CHECK(got.size() >= before.size() + after.size() && got.substr(0, before.size()) == before &&
-                   got.substr(got.size() - after.size()) == after,
-               "line " + std::to_string(i + 1) + " " + fuzz::Shown(line) + " became " + fuzz::Shown(got));
-    const std::string_view numbers = got.substr(before.size(), got.size() - before.size() - after.size());
-    FUZZ_CHECK(numbers.find("nan") == std::string_view::npos && numbers.find("inf") == std::string_view::npos,
-               fuzz::Shown(got));
+    if (!columns.given && !c.kind->anglesIn && !model.stopped) {
+      const ModelResult m = model.Line(line);
+      FUZZ_CHECK(model.stopped == stopped, fuzz::Shown(line) + ": the model stops " + std::to_string(model.stopped));
+      if (!stopped) {
+        FUZZ_CHECK(m.kind == kind, fuzz::Shown(line) + ": kind " + std::to_string(static_cast<int>(kind)) +
+                                       " expected " + std::to_string(static_cast<int>(m.kind)));
+        for (int i = 0; kind == LineKind::Point && i < 3; ++i) {
+          FUZZ_CHECK(p.values[i] == m.values[i] && std::signbit(p.values[i]) == std::signbit(m.values[i]),
+                     fuzz::Shown(line) + ": value " + std::to_string(i) + " " + fuzz::Shown(p.values[i]) +
+                         " expected " + fuzz::Shown(m.values[i]));
+        }
+      }
+    }
+    if (stopped) break;
+    if (kind == LineKind::Point) {
+      for (int i = 0; i < 3; ++i) {
+        FUZZ_CHECK(std::isfinite(p.values[i]), fuzz::Shown(line));
+        FUZZ_CHECK(p.where[i].begin < p.where[i].end && p.where[i].end <= line.size(), fuzz::Shown(line));
+      }
+    }
+    kinds.push_back(kind);
+    points.push_back(p);
   }
-  FUZZ_CHECK(errorLines == a.bad, std::to_string(errorLines) + " error lines, " + std::to_string(a.bad) + " bad");
-  FUZZ_CHECK(static_cast<std::uint64_t>(std::count(a.messages.begin(), a.messages.end(), '\n')) == a.bad, a.messages);
+
+  const Outcome a = Run(c, columns, input, pieces, 1);
+  if (stopped) {
+    FUZZ_CHECK(a.result.stopped && a.out.empty() && std::count(a.messages.begin(), a.messages.end(), '\n') == 1,
+               "a stopped input wrote " + fuzz::Shown(a.out) + " " + fuzz::Shown(a.messages));
+  } else {
+    FUZZ_CHECK(!a.result.stopped, "stopped: " + a.messages);
+    FUZZ_CHECK(std::string_view(a.out).substr(0, marked ? Mark.size() : 0) == (marked ? Mark : ""),
+               "byte-order mark lost");
+    const std::vector<std::string_view> out = LinesOf(std::string_view(a.out).substr(marked ? Mark.size() : 0));
+    FUZZ_CHECK(out.size() == lines.size(), std::to_string(out.size()) + " output lines for " +
+                                               std::to_string(lines.size()) + " input lines: " + fuzz::Shown(input));
+    FUZZ_CHECK(a.out.size() == (marked ? Mark.size() : 0) || a.out.back() == '\n', "output ends without a line end");
+
+    std::uint64_t errorLines = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      std::string_view line = lines[i], got = out[i];
+      const bool cr = !line.empty() && line.back() == '\r';
+      if (cr) {
+        line.remove_suffix(1);
+        FUZZ_CHECK(!got.empty() && got.back() == '\r', "line end of line " + std::to_string(i + 1));
+        got.remove_suffix(1);
+      }
+      const LineKind kind = kinds[i];
+      // Empty and "#" lines and the header pass unchanged (also one that
+      // reads like an error line); every other line becomes its converted
+      // line or an error line.
+      if (kind == LineKind::PassThrough) {
+        FUZZ_CHECK(got == line, "line " + std::to_string(i + 1) + " " + fuzz::Shown(line) + " became " + fuzz::Shown(got));
+        continue;
+      }
+      const std::string errorHead = "# Fehler in Zeile " + std::to_string(i + 1) + ": ";
+      if (got.substr(0, errorHead.size()) == errorHead) {
+        ++errorLines;
+        // Only a line longer than the limit is reported as one.
+        const bool saysOverlong = got.find("Zeile länger als") != std::string_view::npos;
+        FUZZ_CHECK(saysOverlong == (line.size() > gkconv::MaxLineLength),
+                   "line " + std::to_string(i + 1) + " of " + std::to_string(line.size()) + " bytes: " + fuzz::Shown(got));
+        continue;
+      }
+      FUZZ_CHECK(line.size() <= gkconv::MaxLineLength, "overlong line " + std::to_string(i + 1) + " not reported");
+      FUZZ_CHECK(kind == LineKind::Point, "line " + std::to_string(i + 1) + " " + fuzz::Shown(line) +
+                                              " is no point but became " + fuzz::Shown(got));
+      const gkconv::PointFields& p = points[i];
+      const std::size_t first = std::min({p.where[0].begin, p.where[1].begin, p.where[2].begin});
+      const std::size_t last = std::max({p.where[0].end, p.where[1].end, p.where[2].end});
+      const std::string_view before = line.substr(0, first), after = line.substr(last);
+      FUZZ_CHECK(got.size() >= before.size() + after.size() && got.substr(0, before.size()) == before &&
+                     got.substr(got.size() - after.size()) == after,
+                 "line " + std::to_string(i + 1) + " " + fuzz::Shown(line) + " became " + fuzz::Shown(got));
+      const std::string_view values = got.substr(before.size(), got.size() - before.size() - after.size());
+      FUZZ_CHECK(values.find("nan") == std::string_view::npos && values.find("inf") == std::string_view::npos,
+                 fuzz::Shown(got));
+    }
+    FUZZ_CHECK(errorLines == a.result.bad, std::to_string(errorLines) + " error lines, " + std::to_string(a.result.bad) +
+                                               " bad");
+    FUZZ_CHECK(static_cast<std::uint64_t>(std::count(a.messages.begin(), a.messages.end(), '\n')) == a.result.bad,
+               a.messages);
+  }
 
   // The same result whatever the pieces and threads.
-  const Outcome b = Run(c, input, otherPieces, 2);
-  FUZZ_CHECK(b.out == a.out && b.messages == a.messages && b.bad == a.bad,
+  const Outcome b = Run(c, columns, input, otherPieces, 2);
+  FUZZ_CHECK(b.out == a.out && b.messages == a.messages && b.result.bad == a.result.bad &&
+                 b.result.stopped == a.result.stopped,
              "output depends on how the input arrives: " + fuzz::Shown(a.out) + " vs " + fuzz::Shown(b.out));
   return 0;
 }

@@ -129,6 +129,7 @@ TEST(Gkconv, WrongOptionsExitTwoWithUsage) {
       {"krass2bessel", "--threads", "0"},
       {"krass2bessel", "--threads", "257"},
       {"krass2bessel", "--threads", "-3"},
+      {"krass2bessel", "--separator", "|"},
   };
   for (const auto& args : cases) {
     const Result r = Gkconv(args);
@@ -173,6 +174,11 @@ TEST(Gkconv, AnglesAsArgumentsAndColumnsOfFiles) {
   const Result c = Gkconv({"krass2bessel", "-c", "2,3,4", dir.File("pnr.txt")});
   EXPECT_EQ(c.status, 0) << c.err;
   EXPECT_EQ(c.out, "1001   3615233.243\t  5968895.872\t        1.791\n");
+  WriteFile(dir.File("notiz.txt"), "P1 4417807.78 5968789.62 0 Notiz; 3; 4; 5\n");
+  EXPECT_EQ(Gkconv({"krass2bessel", dir.File("notiz.txt")}).status, 2);
+  const Result s = Gkconv({"krass2bessel", "--separator", "blank", dir.File("notiz.txt")});
+  EXPECT_EQ(s.status, 0) << s.err;
+  EXPECT_EQ(s.out, "P1   3615233.243\t  5968895.872\t        1.791 Notiz; 3; 4; 5\n");
 }
 
 TEST(Gkconv, ParametersFromAnIniFile) {

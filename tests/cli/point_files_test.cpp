@@ -189,6 +189,11 @@ TEST(PointFiles, AmbiguousFirstLineConvertsNothing) {
     EXPECT_EQ(r.messages.rfind("gkconv: punkte.csv, Zeile 1: ", 0), 0u) << r.messages;
     EXPECT_NE(r.messages.find(c.option), std::string::npos) << r.messages;
   }
+  // Text behind the point that, split at ";", holds another point.
+  const Outcome other = Convert(Krass2Bessel(), "P1 4417807.78 5968789.62 0 Notiz; 3; 4; 5\n");
+  EXPECT_TRUE(other.result.stopped);
+  EXPECT_EQ(other.out, "");
+  EXPECT_NE(other.messages.find("--separator"), std::string::npos) << other.messages;
   // A later ambiguous line is a bad line.
   const Outcome later = Convert(Krass2Bessel(), "4417807.78 5968789.62 0\n1001 4417807.78 5968789.62 0\n");
   EXPECT_FALSE(later.result.stopped);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 
 #include "box_number.h"
@@ -20,10 +21,11 @@ struct Settled {
   std::string stop;
 };
 
-Settled Settle(const std::vector<std::string>& lines, bool angles = false, const char* columns = nullptr) {
+Settled Settle(const std::vector<std::string>& lines, bool angles = false, const char* columns = nullptr,
+               std::optional<Separator> separator = std::nullopt) {
   ColumnChoice choice;
   if (columns) choice = *ParseColumns(columns);
-  InputDialect input(choice, angles);
+  InputDialect input(choice, angles, separator);
   Settled s{};
   for (const std::string& line : lines) {
     s.outcome = input.Settle(line, s.kind, s.point);
@@ -189,6 +191,22 @@ TEST(PointReader, AmbiguousFirstLineStopsAndNamesTheColumns) {
     EXPECT_EQ(s.outcome, InputDialect::Outcome::Stop);
     EXPECT_NE(s.stop.find(c.option), std::string::npos) << s.stop;
   }
+}
+
+TEST(PointReader, AnotherPointAtAnotherSeparatorStops) {
+  // Split at blanks the point is the grid point, split at ";" 3, 4, 5.
+  const std::string line = "P1 4417807.78 5968789.62 0 Notiz; 3; 4; 5";
+  const Settled s = Settle({line});
+  EXPECT_EQ(s.outcome, InputDialect::Outcome::Stop);
+  EXPECT_NE(s.stop.find("--separator"), std::string::npos) << s.stop;
+  const Settled named = Settle({line}, false, nullptr, Separator::Blanks);
+  ASSERT_EQ(named.kind, LineKind::Point);
+  EXPECT_EQ(named.point.values[0], 4417807.78);
+  // The same point under two separators is no ambiguity: TAB is taken.
+  EXPECT_EQ(Settle({"4417807.78\t5968789.62\t0"}).dialect.separator, Separator::Tab);
+  EXPECT_EQ(ParseSeparator("semicolon"), Separator::Semicolon);
+  EXPECT_EQ(ParseSeparator(","), Separator::Comma);
+  EXPECT_FALSE(ParseSeparator("pipe"));
 }
 
 TEST(PointReader, AnglesInEachDialect) {
