@@ -17,6 +17,7 @@
 #include "platform_files.h"
 #include "platform_ui.h"
 #include "route_export.h"
+#include "text.h"
 #include "twips.h"
 
 // The pictures live in a static library: their resources are registered by
@@ -67,7 +68,6 @@ QString NotSaved() {
   return QStringLiteral("\n\nDie Routen wurden nicht gespeichert; die frühere Datei bleibt unverändert.");
 }
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -103,7 +103,7 @@ void F2Garmin::Wandel_Click() {
   RouteExport::ExportHooks hooks;
   hooks.ChooseFile = [] {
     const QString path = Dialog::OpenFileDlg(FromUtf8(std::string(RouteExport::RouteTextFilter)));
-    return QFile::encodeName(path).toStdString();
+    return ToFilePath(path);
   };
   hooks.Random = RouteExport::ClockSeededRandom();
   hooks.Message = [](const std::string& text) { Windows::ShowMessage(FromUtf8(text)); };

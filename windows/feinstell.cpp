@@ -11,6 +11,7 @@
 #include "platform_ui.h"
 #include "shift_presets.h"
 #include "show_err.h"
+#include "text.h"
 #include "twips.h"
 
 namespace Windows {
@@ -106,7 +107,7 @@ void FEinstell::Cmd_Click(int index) {
 
 void FEinstell::ShowParameters(const Geoid::ShiftParameters& params) {
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    boxes_[i]->setText(QString::fromStdString(Dialog::NumberText(params.*Dialog::ShiftKeys[i].field)));
+    boxes_[i]->setText(FromUtf8(Dialog::NumberText(params.*Dialog::ShiftKeys[i].field)));
   }
 }
 
