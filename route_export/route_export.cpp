@@ -13,6 +13,7 @@
 #include "pcx5_writer.h"
 #include "replacing_file.h"
 #include "route_text.h"
+#include "text_file.h"
 
 namespace RouteExport {
 namespace {
@@ -120,13 +121,13 @@ ExportSummary ExportRoutes(const std::string& rtePath, const ExportHooks& hooks)
     const std::string path = hooks.ChooseFile();
     if (path.empty()) break;
 
-    if (!ReadWholeFile(path, content)) {
+    if (!Dialog::ReadWholeFile(path, content)) {
       ++summary.skippedFiles;
       Tell(hooks, "Die Routendatei " + Quoted(path) +
                       " kann nicht gelesen werden. Sie wird übersprungen.");
       continue;
     }
-    const std::vector<std::string_view> lines = SplitLines(content);
+    const std::vector<Dialog::TextLine> lines = Dialog::SplitLines(content);
     if (lines.size() < RouteHeadLines) {
       ++summary.skippedFiles;
       const std::string has = lines.empty() ? std::string(" ist leer")
@@ -143,13 +144,13 @@ ExportSummary ExportRoutes(const std::string& rtePath, const ExportHooks& hooks)
     // the route number shows the last two digits of RouteCount + 100, which
     // only depend on RouteCount modulo 100
     const std::string routeNumber = Geoid::FormatFixed(static_cast<double>(RouteCount % 100 + 100), 2, 0);
-    const std::string_view name = RouteName(lines[0]);
+    const std::string_view name = RouteName(lines[0].text);
     HeadRoute(rte, routeNumber, name);
     GpxRouteBegin(gpx, name);
 
     std::vector<std::string> notInGpx;
     for (std::size_t i = RouteHeadLines; i < lines.size(); ++i) {
-      if (!ReadWaypointLine(lines[i], Fields, waypoint)) continue;
+      if (!ReadWaypointLine(lines[i].text, Fields, waypoint)) continue;
       Waypoint(rte, WaypointCount, RouteIdent, waypoint.coordinates, waypoint.description);
       ++summary.waypoints;
       double latitude = 0;

@@ -1,15 +1,10 @@
 #include "box_number.h"
 
+#include "characters.h"
 #include "decimal_value.h"
 #include "error.h"
 
 namespace Dialog {
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
 
 int TryBoxNumber(std::string_view text, std::string_view decimalSeparator, double& value) {
   std::size_t i = 0, end = text.size();

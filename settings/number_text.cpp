@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "characters.h"
 #include "decimal15.h"
 #include "decimal_value.h"
 #include "error.h"
@@ -9,8 +10,8 @@
 namespace Dialog {
 namespace {
 
-bool IsIgnored(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// Blanks, tabs and line feeds are ignored wherever they stand.
+bool IsIgnored(char c) { return IsBlank(c) || c == '\n'; }
 
 // Reads the characters of the number, skipping the ignored ones.
 class Reader {
