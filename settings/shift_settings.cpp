@@ -1,5 +1,8 @@
 #include "shift_settings.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,8 +31,34 @@ Geoid::ShiftParameters ReadShiftParams(const std::string& path) {
   return p;
 }
 
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+}  // namespace
+
+std::string ProfileFileIn(const std::string& folder) {
+  const std::string exact = folder + platform::PathSeparator() + IniFileName;
+  std::error_code ec;
+  if (std::filesystem::exists(exact, ec)) return exact;
+  // A file copied from Windows, where names are matched without regard to
+  // case, may be "gps.ini" or "Gps.Ini"; the first in order is taken.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (SameNameIgnoringCase(name, IniFileName) && entry.is_regular_file(ec)) names.push_back(name);
+  }
+  if (names.empty()) return exact;
+  std::sort(names.begin(), names.end());
+  return folder + platform::PathSeparator() + names.front();
+}
+
 void LoadShiftParams(ShiftSettings& settings) {
-  settings.IniPath = settings.programFolder + platform::PathSeparator() + IniFileName;
+  settings.IniPath = ProfileFileIn(settings.programFolder);
   // Field by field, so that an overflow leaves the fields before it loaded.
   for (const ShiftKey& k : ShiftKeys) {
     settings.ShiftParams.*k.field = LeadingNumber(IniRead(settings.IniPath, IniSection, k.key, k.defaultText));

@@ -33,8 +33,13 @@ struct ShiftSettings {
   Geoid::ShiftParameters ShiftParams{};  // the user's set, zero until loaded
 };
 
-// Sets IniPath to the program's folder, the separator and "GPS.ini", and
-// fills ShiftParams from it key by key, with the default texts for whatever
+// The profile file in a folder: "GPS.ini", or, when there is none, a file
+// whose name differs from it only in case ("gps.ini" copied from Windows);
+// the path of "GPS.ini" when there is neither.
+std::string ProfileFileIn(const std::string& folder);
+
+// Sets IniPath to the profile file in the program's folder (ProfileFileIn)
+// and fills ShiftParams from it key by key, with the default texts for whatever
 // is missing.  An overflowing value raises error 6; the fields before it
 // are then loaded already.
 void LoadShiftParams(ShiftSettings& settings);

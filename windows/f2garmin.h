@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <string>
 
+class QLabel;
 class QPushButton;
 
 namespace Windows {
@@ -27,6 +28,7 @@ class F2Garmin : public QWidget {
 
   std::string programFolder_;
   QPushButton* Wandel = nullptr;
+  QLabel* Meldung = nullptr;  // what the last export wrote
 };
 
 }  // namespace Windows

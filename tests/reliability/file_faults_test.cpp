@@ -135,11 +135,18 @@ TEST(ReadOnlyFolder, RouteFilesStayAsTheyWereAndTheFailureNamesTheFile) {
   if (const std::string why = MakeReadOnly(dir.Path()); !why.empty()) GTEST_SKIP() << why;
 
   const auto r = RunInChild({true, -1}, [&](const auto& say) {
+    RouteExport::ExportHooks hooks = Hooks({route}, nullptr);
+    int dialogs = 0;
+    hooks.ChooseFile = [&dialogs, choose = hooks.ChooseFile] {
+      ++dialogs;
+      return choose();
+    };
     try {
-      RouteExport::ExportRoutes(rte, Hooks({route}, nullptr));
+      RouteExport::ExportRoutes(rte, hooks);
     } catch (const Geoid::Error& e) {
       say(std::to_string(e.Number()) + " " + e.Description());
-      return 0;
+      // reported before the user chooses anything
+      return dialogs == 0 ? 0 : 2;
     }
     return 1;
   });
@@ -149,6 +156,27 @@ TEST(ReadOnlyFolder, RouteFilesStayAsTheyWereAndTheFailureNamesTheFile) {
   EXPECT_EQ(ReadFile(rte), "old route file\r\n");
   EXPECT_EQ(ReadFile(gpx), "old gpx file\r\n");
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"routen.gpx", "routen.rte"}));
+}
+
+TEST(ReadOnlyFile, RouteFileThatMayNotBeWrittenIsNotReplaced) {
+  TempDir dir;
+  const std::string rte = dir.File("routen.rte");
+  WriteFile(rte, "old route file\r\n");
+  fs::permissions(dir.Path(), fs::perms::all);
+  fs::permissions(rte, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto r = RunInChild({true, -1}, [&](const auto& say) {
+    try {
+      RouteExport::ExportRoutes(rte, Hooks({}, nullptr));
+    } catch (const Geoid::Error& e) {
+      say(std::to_string(e.Number()));
+      return 0;
+    }
+    return 1;
+  });
+  EXPECT_EQ(r.status, 0) << r.report;
+  EXPECT_EQ(r.report, "75");
+  EXPECT_EQ(ReadFile(rte), "old route file\r\n");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"routen.rte"});
 }
 
 TEST(ReadOnlyFile, GpsIniThatMayNotBeWrittenIsNotReplaced) {

@@ -84,6 +84,24 @@ TEST_F(ShiftSettingsTest, StoreKeepsEveryOtherLineOfTheFile) {
             "rotx=-0.52\r\nroty=-0.15\r\nrotz=2.82\r\n\n[Z]\r\n");
 }
 
+// A GPS.ini copied from Windows may have its name in another case; it is
+// the profile file, read and written, and no second file is made.
+TEST_F(ShiftSettingsTest, ProfileFileInAnotherCaseIsUsedAndWritten) {
+  WriteFile(dir.File("gps.ini"), "[GPS]\r\ndx=1\r\n");
+  LoadShiftParams(settings);
+  EXPECT_EQ(settings.IniPath, dir.File("gps.ini"));
+  EXPECT_EQ(settings.ShiftParams.dx, 1);
+  StoreShiftParams(settings, Nrw);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"gps.ini"});
+  ExpectParams(ReadShiftParams(dir.File("gps.ini")), Nrw);
+
+  // The exact name wins, and of several others the first in order.
+  WriteFile(dir.File("Gps.Ini"), "");
+  EXPECT_EQ(Dialog::ProfileFileIn(dir.Path().string()), dir.File("Gps.Ini"));
+  WriteFile(dir.File("GPS.ini"), "");
+  EXPECT_EQ(Dialog::ProfileFileIn(dir.Path().string()), dir.File("GPS.ini"));
+}
+
 TEST_F(ShiftSettingsTest, FailedStoreIsReportedNamingTheFileAndChangesNothing) {
   LoadShiftParams(settings);
   std::filesystem::create_directory(Ini());  // a folder where the file should be
