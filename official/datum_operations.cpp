@@ -5,6 +5,7 @@
 
 #include "debian_grids.h"
 #include "official_error.h"
+#include "runnable_operation.h"
 
 namespace Official {
 
@@ -142,8 +143,8 @@ std::vector<Candidate> DatumCandidates(ProjContext& ctx, const PJ* sourceGeograp
     if (accuracy >= 0.0) c.info.accuracy = accuracy;
     c.area = AreaOf(ctx, op.get());
     ctx.ClearMessage();
-    c.transform.reset(proj_normalize_for_visualization(ctx.get(), op.get()));
-    if (!c.transform || !proj_coordoperation_is_instantiable(ctx.get(), c.transform.get())) {
+    if (proj_coordoperation_is_instantiable(ctx.get(), op.get())) c.transform = RunnableOperation(ctx, op.get());
+    if (!c.transform) {
       throw Error(ErrorKind::ProjFailure,
                   "PROJ kann „" + c.info.name + "“ nicht ausführen: " + ctx.LastMessage());
     }

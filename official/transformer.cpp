@@ -8,6 +8,7 @@
 #include "datum_operations.h"
 #include "number_text.h"
 #include "proj_context.h"
+#include "runnable_operation.h"
 #include "zones.h"
 
 namespace Official {
@@ -72,22 +73,23 @@ PjPtr ConversionBetween(ProjContext& ctx, const PJ* from, const PJ* to) {
   if (list && proj_list_get_count(list.get()) > 0) {
     const PjPtr op(proj_list_get(ctx.get(), list.get(), 0));
     if (op) {
-      PjPtr normalized(proj_normalize_for_visualization(ctx.get(), op.get()));
-      if (normalized) return normalized;
+      PjPtr runnable = RunnableOperation(ctx, op.get());
+      if (runnable) return runnable;
     }
   }
   throw Error(ErrorKind::ProjFailure, "PROJ kann nicht von „" + NameOf(from) + "“ nach „" + NameOf(to) +
                                           "“ umrechnen: " + ctx.LastMessage());
 }
 
-// Runs one step of a conversion; what went wrong in PROJ becomes an Error.
-PJ_COORD Apply(ProjContext& ctx, PJ* step, PJ_COORD c, const char* what) {
+// Runs one step of a conversion; what went wrong in PROJ becomes an Error
+// that names the step: kind ("Abbildung", "Transformation") and name.
+PJ_COORD Apply(ProjContext& ctx, PJ* step, PJ_COORD c, const char* kind, const std::string& name) {
   const PJ_COORD r = proj_trans(step, PJ_FWD, c);
   if (std::isfinite(r.xyzt.x) && std::isfinite(r.xyzt.y) && r.xyzt.x != HUGE_VAL) return r;
   const int code = proj_errno(step);
   proj_errno_reset(step);
   const char* reason = proj_context_errno_string(ctx.get(), code);
-  const std::string text = std::string(what) + " „" + NameOf(step) + "“: " + (reason ? reason : "?");
+  const std::string text = std::string(kind) + " „" + name + "“: " + (reason ? reason : "?");
   switch (code) {
     case PROJ_ERR_COORD_TRANSFM_OUTSIDE_GRID:
     case PROJ_ERR_COORD_TRANSFM_GRID_AT_NODATA:
@@ -106,6 +108,7 @@ struct End {
   int firstZone = 0;               // zone of stages[0]; 0 for a system without zones
   std::vector<int> epsg;           // per zone
   std::vector<PjPtr> stages;       // per zone: source: system -> geographic, target: geographic -> system
+  std::vector<std::string> names;  // per zone: PROJ's name of the system
   PjPtr geographic;                // the system's geodetic CRS
   double degreesPerUnit = 1.0;     // of the geographic CRS's angles
   bool latitudeOrNorthingFirst = false;  // the given order differs from PROJ's normalized one
@@ -144,6 +147,7 @@ End MakeEnd(ProjContext& ctx, const System& system, bool isSource) {
                        : ConversionBetween(ctx, end.geographic.get(), crs.get());
     }
     end.epsg.push_back(code);
+    end.names.push_back(NameOf(crs.get()));
     end.stages.push_back(std::move(stage));
   }
   return end;
@@ -212,7 +216,10 @@ Result Transformer::Impl::Run(Plan& plan, const Point& point) {
   // 1. From the source system to its geographic coordinates.
   const int sourceZone = SourceZone(plan.from.system, x);
   PJ_COORD c = proj_coord(x, y, point.height, HUGE_VAL);
-  if (PJ* stage = plan.from.stages[plan.from.Index(sourceZone)].get()) c = Apply(ctx, stage, c, "Abbildung");
+  const std::size_t sourceIndex = plan.from.Index(sourceZone);
+  if (PJ* stage = plan.from.stages[sourceIndex].get()) {
+    c = Apply(ctx, stage, c, "Abbildung", plan.from.names[sourceIndex]);
+  }
 
   // 2. The datum operation for the point's place.
   const Operation* operation = &plan.noDatumChange;
@@ -222,14 +229,14 @@ Result Transformer::Impl::Run(Plan& plan, const Point& point) {
     const int chosen = ChooseCandidate(plan.candidates, longitude, latitude);
     if (chosen < 0) RaiseOutside(plan, longitude, latitude);
     Candidate& candidate = plan.candidates[static_cast<std::size_t>(chosen)];
-    c = Apply(ctx, candidate.transform.get(), c, "Transformation");
+    c = Apply(ctx, candidate.transform.get(), c, "Transformation", candidate.info.name);
     operation = &candidate.info;
   }
 
   // 3. Into the target system, in the zone its longitude gives.
   const int targetZone = TargetZone(plan.to.system, c.xyzt.x * plan.to.degreesPerUnit);
   const std::size_t index = plan.to.Index(targetZone);
-  if (PJ* stage = plan.to.stages[index].get()) c = Apply(ctx, stage, c, "Abbildung");
+  if (PJ* stage = plan.to.stages[index].get()) c = Apply(ctx, stage, c, "Abbildung", plan.to.names[index]);
 
   Result result;
   result.point = {c.xyzt.x, c.xyzt.y, point.height};
