@@ -10,10 +10,12 @@
 // (zones.h).  Two systems on the same datum need no datum operation: the
 // result then reports NoDatumChangeName with accuracy 0.
 //
-// Heights pass through unchanged: they are handed to PROJ (a seven-parameter
-// set moves a point by a few millimetres per kilometre of height) and come
-// back as given, since the official height grid GCG2016 (quasigeoid) is not in
-// Debian.  Ellipsoidal and normal heights are not converted into each other.
+// Heights pass through unchanged: the result carries the height as given,
+// since the official height grid GCG2016 (quasigeoid) is not in Debian;
+// ellipsoidal and normal heights are not converted into each other.  PROJ
+// sees the height all the same, as cs2cs does: through a seven-parameter set
+// it moves the position a little (EPSG:1775: about 2 cm per kilometre of
+// height); the grid of BeTA2007 does not depend on it.
 //
 // Threads: a Transformer owns its PROJ context and every PROJ object it made;
 // it keeps no state shared with others.  Use one Transformer per thread; a
