@@ -2,6 +2,7 @@
 // data, ground distances, and running a conversion for its error.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <proj.h>
 
 #include <cmath>
@@ -47,5 +48,19 @@ inline std::optional<Official::Error> ErrorOf(const std::function<void()>& call)
   }
   return std::nullopt;
 }
+
+// One transformer on PROJ's data folder for all the tests of a suite.
+class SharedTransformer : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { transformer_ = new Official::Transformer(ProjDataDir()); }
+  static void TearDownTestSuite() {
+    delete transformer_;
+    transformer_ = nullptr;
+  }
+  static Official::Result Convert(const char* from, const char* to, Official::Point p) {
+    return transformer_->Transform(Official::ParseSystem(from), Official::ParseSystem(to), p);
+  }
+  static inline Official::Transformer* transformer_ = nullptr;
+};
 
 }  // namespace official_test

@@ -17,19 +17,7 @@ namespace {
 
 constexpr double kTolerance = 0.001;  // [m], the tolerance PROJ's tests hold this data to
 
-class BeTA2007 : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { transformer_ = new Transformer(official_test::ProjDataDir()); }
-  static void TearDownTestSuite() {
-    delete transformer_;
-    transformer_ = nullptr;
-  }
-  static Result Convert(const char* from, const char* to, Point p) {
-    return transformer_->Transform(ParseSystem(from), ParseSystem(to), p);
-  }
-  static Transformer* transformer_;
-};
-Transformer* BeTA2007::transformer_ = nullptr;
+class BeTA2007 : public official_test::SharedTransformer {};
 
 // DHDN latitude, longitude -> ETRS89 latitude, longitude [degrees].
 struct GeographicPair {

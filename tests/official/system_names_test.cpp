@@ -90,19 +90,7 @@ TEST(SystemNames, UnknownNamesAreRefusedWithTheValidOnes) {
 }
 
 // Zones and orders need PROJ: one transformer for the tests below.
-class Zones : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { transformer_ = new Transformer(official_test::ProjDataDir()); }
-  static void TearDownTestSuite() {
-    delete transformer_;
-    transformer_ = nullptr;
-  }
-  static Result Convert(const char* from, const char* to, Point p) {
-    return transformer_->Transform(ParseSystem(from), ParseSystem(to), p);
-  }
-  static Transformer* transformer_;
-};
-Transformer* Zones::transformer_ = nullptr;
+class Zones : public official_test::SharedTransformer {};
 
 TEST_F(Zones, AutoSourceZoneIsTheEastingsMillions) {
   struct Case {
