@@ -59,6 +59,7 @@ class Transformer {
   // Only dataDirectory: for a program that brings its own PROJ data, and for tests.
   explicit Transformer(const std::string& dataDirectory);
   ~Transformer();
+  // A moved-from Transformer may only be assigned to or destroyed.
   Transformer(Transformer&&) noexcept;
   Transformer& operator=(Transformer&&) noexcept;
   Transformer(const Transformer&) = delete;
