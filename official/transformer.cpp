@@ -173,6 +173,13 @@ struct Transformer::Impl {
   ProjContext ctx;  // first: destroyed after every PROJ object below
   std::vector<std::unique_ptr<Plan>> plans;
   Plan* last = nullptr;
+  // Pairs that could not be prepared, with their error: raised again at once
+  // for every further point instead of searching PROJ anew.
+  struct Failure {
+    System from, to;
+    Error error;
+  };
+  std::vector<Failure> failures;
 };
 
 Plan& Transformer::Impl::PlanFor(const System& from, const System& to) {
@@ -180,14 +187,22 @@ Plan& Transformer::Impl::PlanFor(const System& from, const System& to) {
   for (auto& plan : plans) {
     if (plan->from.system == from && plan->to.system == to) return *(last = plan.get());
   }
-  if (from.family == Family::Etrs89Utm && from.zone == 0) SourceZone(from, 0.0);  // "utm" is no source
-  ctx.RequireDatabase();
+  for (const auto& failure : failures) {
+    if (failure.from == from && failure.to == to) throw failure.error;
+  }
   auto plan = std::make_unique<Plan>();
-  plan->from = MakeEnd(ctx, from, true);
-  plan->to = MakeEnd(ctx, to, false);
-  if (!proj_is_equivalent_to_with_ctx(ctx.get(), plan->from.geographic.get(), plan->to.geographic.get(),
-                                      PJ_COMP_EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS)) {
-    plan->candidates = DatumCandidates(ctx, plan->from.geographic.get(), plan->to.geographic.get());
+  try {
+    if (from.family == Family::Etrs89Utm && from.zone == 0) SourceZone(from, 0.0);  // "utm" is no source
+    ctx.RequireDatabase();
+    plan->from = MakeEnd(ctx, from, true);
+    plan->to = MakeEnd(ctx, to, false);
+    if (!proj_is_equivalent_to_with_ctx(ctx.get(), plan->from.geographic.get(), plan->to.geographic.get(),
+                                        PJ_COMP_EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS)) {
+      plan->candidates = DatumCandidates(ctx, plan->from.geographic.get(), plan->to.geographic.get());
+    }
+  } catch (const Error& e) {
+    failures.push_back({from, to, e});
+    throw;
   }
   plans.push_back(std::move(plan));
   return *(last = plans.back().get());

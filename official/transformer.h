@@ -68,7 +68,8 @@ class Transformer {
   // Prepares the conversion from -> to without converting a point: finds the
   // systems and the candidate operations and checks their grids.  Throws
   // Error (UnknownSystem, UnsupportedSystem, MissingDatabase, MissingGrid,
-  // OutsideArea when PROJ knows no operation at all, ProjFailure).
+  // OutsideArea when PROJ knows no operation at all, ProjFailure).  A pair
+  // that failed keeps its error: later calls raise it again at once.
   void Prepare(const System& from, const System& to);
 
   // Converts one point.  Throws Error: those of Prepare, InvalidPoint for a

@@ -88,6 +88,12 @@ TEST(OfficialFailures, MissingGridIsAnErrorNotAFallback) {
       EXPECT_TRUE(Contains(error->what(), part)) << error->what();
     }
   }
+  // The pair keeps its error for every further point.
+  const auto again = ErrorOf([&] {
+    transformer.Transform(ParseSystem("gk4"), ParseSystem("utm32"), {4400000.0, 5700000.0, 0});
+  });
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Kind(), ErrorKind::MissingGrid);
   // S42/83 needs no grid: it goes on with EPSG:1775.
   const Result s42 = transformer.Transform(ParseSystem("s42gk4"), ParseSystem("utm33"), {4500000.0, 5800000.0, 0});
   EXPECT_EQ(s42.operation->code, "EPSG:1775");
