@@ -1,11 +1,13 @@
 #include "convert_command.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
 #include "box_number.h"
 #include "error.h"
+#include "file_locations.h"
 #include "number_text.h"
 #include "shift_settings.h"
 #include "stream_convert.h"
@@ -27,7 +29,7 @@ std::string Usage() {
       "wgs2gk        WGS84 Breite/Länge (Grad) und Höhe -> Gauß-Krüger Bessel\n"
       "              (Streifen 4)\n"
       "gk2wgs84      Gauß-Krüger Bessel -> WGS84 Breite/Länge (Grad) und Höhe, mit den\n"
-      "              Parametern aus \"GPS.ini\" neben dem Programm\n"
+      "              Parametern aus \"GPS.ini\" (siehe unten)\n"
       "route         Routen-Textdateien -> \"routen.rte\" (PCX5) und \"routen.gpx\"\n"
       "\n"
       "Eingabe: drei Zahlen als Argumente, sonst ein Punkt je Zeile aus den Dateien\n"
@@ -38,7 +40,25 @@ std::string Usage() {
       "mit 17 signifikanten Stellen.\n"
       "--threads N rechnet mit N Threads (Voreinstellung: so viele wie Prozessorkerne).\n"
       "Rückgabewert: 0 alles umgerechnet, 1 Fehler in Zeilen oder Dateien,\n"
-      "2 falsche Optionen.\n";
+      "2 falsche Optionen.\n"
+      "\n"
+      "Parameterdatei \"GPS.ini\": neben dem Programm, wenn dessen Ordner beschreibbar\n"
+      "ist; sonst $XDG_CONFIG_HOME/GK-Wandler/GPS.ini, ohne XDG_CONFIG_HOME\n"
+      "~/.config/GK-Wandler/GPS.ini (Windows: %APPDATA%\\GK-Wandler\\GPS.ini).\n"
+      "Solange es diese Datei nicht gibt, gelten die Werte einer \"GPS.ini\" neben\n"
+      "dem Programm, sonst die eingebauten Werte.\n";
+}
+
+std::string ProfileInUse() {
+  const Dialog::ProfileFiles files = Dialog::LocateProfile(Dialog::ProgramFolder());
+  std::string text = "Verwendete Parameterdatei: " + files.store + "\n";
+  std::error_code ec;
+  if (files.read != files.store) {
+    text += "  (bis zum ersten Speichern gelten die Werte aus " + files.read + ")\n";
+  } else if (!std::filesystem::exists(files.read, ec)) {
+    text += "  (noch nicht angelegt: es gelten die eingebauten Werte)\n";
+  }
+  return text;
 }
 
 namespace {
@@ -205,7 +225,7 @@ int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, s
     return 2;
   }
   if (options->help) {
-    out << Usage();
+    out << Usage() << ProfileInUse();
     return 0;
   }
   const Conversion& c = options->conversion;

@@ -10,6 +10,10 @@ namespace gkconv {
 // The usage text (German).
 std::string Usage();
 
+// Which "GPS.ini" gk2wgs84 reads and the windows store into, for the
+// program folder in use (German, for the help).
+std::string ProfileInUse();
+
 // Runs a conversion for the arguments of the program; returns the exit
 // status: 0 all converted, 1 a line or file could not be converted, 2 wrong
 // options.  Without file arguments the points come from standard input.

@@ -1,9 +1,11 @@
 #include "shift_settings.h"
 
 #include "error.h"
+#include "file_locations.h"
 #include "number_text.h"
 #include "platform_files.h"
 #include "profile_file.h"
+#include "replacing_file.h"
 
 namespace Dialog {
 
@@ -38,11 +40,15 @@ Geoid::ShiftParameters ReadShiftParams(const std::string& path) {
 }
 
 void LoadShiftParams() {
-  IniPath = ProgramFolder() + platform::PathSeparator() + IniFileName;
+  const ProfileFiles files = LocateProfile(ProgramFolder());
+  // While loading, IniPath names the file read, so that an unreadable value
+  // is reported with the file that holds it; afterwards the file to store.
+  IniPath = files.read;
   // Field by field, so that an overflow leaves the fields before it loaded.
   for (const ShiftKey& k : ShiftKeys) {
     Geoid::ShiftParams.*k.field = LeadingNumber(IniRead(IniSection, k.key, k.defaultText));
   }
+  IniPath = files.store;
 }
 
 void StoreShiftParams(const Geoid::ShiftParameters& params) {
@@ -54,6 +60,8 @@ std::string IniRead(const std::string& section, const std::string& key, const st
 }
 
 void IniWrite(const std::string& section, const std::string& key, const std::string& value) {
+  // The user's configuration folder may not exist yet.
+  if (!CreateFolderOf(IniPath)) RaiseWriteError(IniPath);
   ProfileWrite(IniPath, section, key, value);
 }
 

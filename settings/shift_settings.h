@@ -1,5 +1,6 @@
-// Module Dialog, non-window part: the profile file "GPS.ini" beside the
-// program and the loading of the user's datum-shift parameters.
+// Module Dialog, non-window part: the profile file "GPS.ini" (beside the
+// program or in the user's configuration folder, see file_locations.h) and
+// the loading of the user's datum-shift parameters.
 #pragma once
 
 #include <array>
@@ -9,7 +10,7 @@
 
 namespace Dialog {
 
-// Full path of the profile file; set by LoadShiftParams.
+// Full path of the profile file that storing writes; set by LoadShiftParams.
 extern std::string IniPath;
 
 // Section and keys of the parameters, in the order of the ShiftParameters
@@ -23,9 +24,10 @@ struct ShiftKey {
 };
 extern const std::array<ShiftKey, 7> ShiftKeys;
 
-// Sets IniPath to the program's folder, the separator and "GPS.ini", and
-// fills Geoid::ShiftParams from it key by key, with the default texts for
-// whatever is missing.  An overflowing value raises error 6.
+// Fills Geoid::ShiftParams key by key from the profile file that
+// LocateProfile(ProgramFolder()) names to read, with the default texts for
+// whatever is missing, and sets IniPath to the file that storing writes.
+// An overflowing value raises error 6 with IniPath naming the file read.
 void LoadShiftParams();
 
 // The parameters that a given profile file holds (defaults where missing);
@@ -39,8 +41,8 @@ void StoreShiftParams(const Geoid::ShiftParameters& params);
 // 511 characters.
 std::string IniRead(const std::string& section, const std::string& key, const std::string& fallback);
 
-// Sets key in section of the file at IniPath.  A failed write raises error
-// 75 naming the file.
+// Sets key in section of the file at IniPath, creating its folder when it
+// is missing.  A failed write raises error 75 naming the file.
 void IniWrite(const std::string& section, const std::string& key, const std::string& value);
 
 // The folder LoadShiftParams takes as the program's folder.  Tests and the

@@ -111,7 +111,12 @@ TEST_F(FEinstellTest, OverflowTakesOverTheBoxesBeforeItAndWritesNothing) {
 }
 
 TEST_F(FEinstellTest, FailedWriteIsReportedWithTheFileAndTheWindowStaysOpen) {
+  // Neither the program folder nor a configuration folder can be made.
   Dialog::SetProgramFolder(folder.filePath(QStringLiteral("missing/folder")).toStdString());
+  QFile notAFolder(folder.filePath(QStringLiteral("datei")));
+  ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+  notAFolder.close();
+  qputenv("XDG_CONFIG_HOME", notAFolder.fileName().toLocal8Bit());
   Dialog::LoadShiftParams();
   FEinstell window(nullptr);
   window.show();

@@ -33,6 +33,9 @@ class WindowTest : public testing::Test {
     savedLocale = QLocale();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Dialog::SetProgramFolder(folder.path().toStdString());
+    // Where an unwritable program folder sends GPS.ini: never the real home.
+    savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());
     Dialog::LoadShiftParams();
     Ui::SetMessageHook([this](const QString& caption, const QString& text) {
       captions.push_back(caption);
@@ -50,6 +53,11 @@ class WindowTest : public testing::Test {
     Ui::SetMessageHook({});
     Ui::SetModalHook({});
     Dialog::SetProgramFolder({});
+    if (savedConfigHome.isNull()) {
+      qunsetenv("XDG_CONFIG_HOME");
+    } else {
+      qputenv("XDG_CONFIG_HOME", savedConfigHome);
+    }
     QLocale::setDefault(savedLocale);
   }
 
@@ -115,6 +123,7 @@ class WindowTest : public testing::Test {
 
   QTemporaryDir folder;
   QLocale savedLocale;
+  QByteArray savedConfigHome;
   QStringList captions;
   QStringList messages;
   int modalOpenings = 0;
