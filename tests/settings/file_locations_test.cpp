@@ -11,6 +11,7 @@
 using namespace Dialog;
 using testing_support::TempDir;
 
+#ifndef _WIN32  // the cases are written with POSIX paths
 namespace {
 
 constexpr const char* Program = "/opt/gkw";
@@ -59,6 +60,7 @@ TEST(RouteFileFolder, ProgramFolderElseTheFirstRouteFilesFolder) {
   EXPECT_EQ(RouteFileFolder(Program, false, "hin.txt"), ".");
   EXPECT_EQ(RouteFileFolder(Program, false, ""), Program);
 }
+#endif
 
 TEST(ProgramFolderTakesFiles, AWritableFolderButNeverTheInstallFolder) {
   TempDir dir;
