@@ -1,11 +1,13 @@
 #include "convert_command.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
 #include "box_number.h"
 #include "error.h"
+#include "file_locations.h"
 #include "number_text.h"
 #include "platform_files.h"
 #include "shift_settings.h"
@@ -28,7 +30,7 @@ std::string Usage() {
       "wgs2gk        WGS84 Breite/Länge (Grad) und Höhe -> Gauß-Krüger Bessel\n"
       "              (Streifen 4)\n"
       "gk2wgs84      Gauß-Krüger Bessel -> WGS84 Breite/Länge (Grad) und Höhe, mit den\n"
-      "              Parametern aus \"GPS.ini\" neben dem Programm\n"
+      "              Parametern aus \"GPS.ini\" (siehe unten)\n"
       "route         Routen-Textdateien -> \"routen.rte\" (PCX5) und \"routen.gpx\"\n"
       "\n"
       "Eingabe: drei Zahlen als Argumente, sonst ein Punkt je Zeile aus den Dateien\n"
@@ -39,7 +41,25 @@ std::string Usage() {
       "mit 17 signifikanten Stellen.\n"
       "--threads N rechnet mit N Threads (Voreinstellung: so viele wie Prozessorkerne).\n"
       "Rückgabewert: 0 alles umgerechnet, 1 Fehler in Zeilen oder Dateien,\n"
-      "2 falsche Optionen.\n";
+      "2 falsche Optionen.\n"
+      "\n"
+      "Parameterdatei \"GPS.ini\": neben dem Programm, wenn dessen Ordner beschreibbar\n"
+      "ist; sonst $XDG_CONFIG_HOME/GK-Wandler/GPS.ini, ohne XDG_CONFIG_HOME\n"
+      "~/.config/GK-Wandler/GPS.ini (Windows: %APPDATA%\\GK-Wandler\\GPS.ini).\n"
+      "Solange es diese Datei nicht gibt, gelten die Werte einer \"GPS.ini\" neben\n"
+      "dem Programm, sonst die eingebauten Werte.\n";
+}
+
+std::string ProfileInUse(const std::string& programFolder) {
+  const Dialog::ProfileFiles files = Dialog::LocateProfile(programFolder);
+  std::string text = "Verwendete Parameterdatei: " + files.store + "\n";
+  std::error_code ec;
+  if (files.read != files.store) {
+    text += "  (bis zum ersten Speichern gelten die Werte aus " + files.read + ")\n";
+  } else if (!std::filesystem::exists(files.read, ec)) {
+    text += "  (noch nicht angelegt: es gelten die eingebauten Werte)\n";
+  }
+  return text;
 }
 
 namespace {
@@ -80,7 +100,8 @@ std::optional<Geoid::ShiftParameters> ParseParams(const std::string& text) {
 }
 
 // Parses the options; a message on err and nullopt for wrong ones.
-std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::ostream& err) {
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, const std::string& programFolder,
+                                    std::ostream& err) {
   Options o;
   if (args.empty()) {
     err << "gkconv: Umrechnung fehlt\n";
@@ -166,7 +187,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
     return std::nullopt;
   }
   if (pipeline == Geoid::Pipeline::GK2WGS84 && !paramsGiven) {
-    Dialog::ShiftSettings settings{Dialog::platform::ProgramFolder()};
+    Dialog::ShiftSettings settings{programFolder};
     try {
       if (iniFile) {
         if (std::FILE* f = std::fopen(iniFile->c_str(), "rb")) {
@@ -201,13 +222,18 @@ bool PointArguments(const std::vector<std::string>& operands, double (&v)[3]) {
 }  // namespace
 
 int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const std::optional<Options> options = ParseOptions(args, err);
+  return RunConvertCommand(args, out, err, Dialog::platform::ProgramFolder());
+}
+
+int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                      const std::string& programFolder) {
+  const std::optional<Options> options = ParseOptions(args, programFolder, err);
   if (!options) {
     err << Usage();
     return 2;
   }
   if (options->help) {
-    out << Usage();
+    out << Usage() << ProfileInUse(programFolder);
     return 0;
   }
   const Conversion& c = options->conversion;

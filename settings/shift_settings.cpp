@@ -1,15 +1,11 @@
 #include "shift_settings.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <string_view>
-#include <utility>
-#include <vector>
-
 #include "error.h"
+#include "file_locations.h"
 #include "number_text.h"
 #include "platform_files.h"
 #include "profile_file.h"
+#include "replacing_file.h"
 
 namespace Dialog {
 
@@ -31,43 +27,23 @@ Geoid::ShiftParameters ReadShiftParams(const std::string& path) {
   return p;
 }
 
-namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
-}  // namespace
-
-std::string ProfileFileIn(const std::string& folder) {
-  const std::string exact = folder + platform::PathSeparator() + IniFileName;
-  std::error_code ec;
-  if (std::filesystem::exists(exact, ec)) return exact;
-  // A file copied from Windows, where names are matched without regard to
-  // case, may be "gps.ini" or "Gps.Ini"; the first in order is taken.
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (SameNameIgnoringCase(name, IniFileName) && entry.is_regular_file(ec)) names.push_back(name);
-  }
-  if (names.empty()) return exact;
-  std::sort(names.begin(), names.end());
-  return folder + platform::PathSeparator() + names.front();
-}
-
 void LoadShiftParams(ShiftSettings& settings) {
-  settings.IniPath = ProfileFileIn(settings.programFolder);
+  const ProfileFiles files = LocateProfile(settings.programFolder);
+  // While loading, IniPath names the file read, so that an unreadable value
+  // is reported with the file that holds it; afterwards the file to store.
+  settings.IniPath = files.read;
   // Field by field, so that an overflow leaves the fields before it loaded.
   for (const ShiftKey& k : ShiftKeys) {
     settings.ShiftParams.*k.field = LeadingNumber(IniRead(settings.IniPath, IniSection, k.key, k.defaultText));
   }
+  settings.IniPath = files.store;
 }
 
 void StoreShiftParams(ShiftSettings& settings, const Geoid::ShiftParameters& params) {
-  std::vector<std::pair<std::string, std::string>> entries;
+  ProfileEntries entries;
   for (const ShiftKey& k : ShiftKeys) entries.emplace_back(k.key, NumberText(params.*k.field));
+  // The user's configuration folder may not exist yet.
+  if (!CreateFolderOf(settings.IniPath)) RaiseWriteError(settings.IniPath);
   ProfileWrite(settings.IniPath, IniSection, entries);
   settings.ShiftParams = params;
 }
@@ -79,6 +55,7 @@ std::string IniRead(const std::string& IniPath, const std::string& section, cons
 
 void IniWrite(const std::string& IniPath, const std::string& section, const std::string& key,
               const std::string& value) {
+  if (!CreateFolderOf(IniPath)) RaiseWriteError(IniPath);
   ProfileWrite(IniPath, section, {{key, value}});
 }
 

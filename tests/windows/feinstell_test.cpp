@@ -143,7 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadBoxCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FEinstellTest, FailedWriteIsReportedTakesNothingOverAndTheWindowStaysOpen) {
+  // Neither the program folder nor a configuration folder can be made.
   settings.programFolder = folder.filePath(QStringLiteral("missing/folder")).toStdString();
+  QFile notAFolder(folder.filePath(QStringLiteral("datei")));
+  ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+  notAFolder.close();
+  qputenv("XDG_CONFIG_HOME", notAFolder.fileName().toLocal8Bit());
   Dialog::LoadShiftParams(settings);
   FEinstell window(nullptr, settings);
   window.show();
