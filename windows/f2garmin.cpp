@@ -15,6 +15,7 @@
 
 #include "controls.h"
 #include "error.h"
+#include "file_locations.h"
 #include "open_file_dlg.h"
 #include "platform_files.h"
 #include "platform_ui.h"
@@ -127,8 +128,14 @@ void F2Garmin::paintEvent(QPaintEvent*) {
 }
 
 void F2Garmin::Wandel_Click() {
-  const std::string rtePath = programFolder_ + Dialog::platform::PathSeparator() +
-                              std::string(RouteExport::RouteFileName);
+  // "routen.rte" goes beside the program when its folder takes files,
+  // otherwise beside the first route text file the user chooses.
+  const bool besideProgram = Dialog::ProgramFolderTakesFiles(programFolder_);
+  const RouteExport::RouteFileLocation location = [this, besideProgram](const std::string& firstRouteFile) {
+    if (!besideProgram && firstRouteFile.empty()) return std::string();
+    return Dialog::RouteFileFolder(programFolder_, besideProgram, firstRouteFile) +
+           Dialog::platform::PathSeparator() + std::string(RouteExport::RouteFileName);
+  };
   RouteExport::ExportHooks hooks;
   // Each dialog opens in the folder of the file chosen last, the first one
   // in the current folder.
@@ -147,7 +154,7 @@ void F2Garmin::Wandel_Click() {
   hooks.Message = [](const std::string& text) { Windows::ShowMessage(FromUtf8(text)); };
   Meldung->clear();
   try {
-    const RouteExport::ExportSummary summary = RouteExport::ExportRoutes(rtePath, hooks);
+    const RouteExport::ExportSummary summary = RouteExport::ExportRoutes(location, hooks);
     Meldung->setText(SummaryText(summary, anythingChosen));
   } catch (const Geoid::Error& e) {
     Windows::ShowMessage(FromUtf8(e.Description()) + NotSaved());

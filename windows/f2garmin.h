@@ -1,6 +1,8 @@
 // Window F2Garmin: one button, Wandel, that turns route text files chosen
 // one after another into the route file "routen.rte" (PCX5, for Garmin
-// receivers) and "routen.gpx" beside the program.
+// receivers) and "routen.gpx", beside the program when its folder takes
+// files, otherwise beside the first chosen route text file; a line under
+// the button says what the last export wrote and where.
 #pragma once
 
 #include <QWidget>

@@ -155,14 +155,24 @@ TEST_F(F2GarminWindow, AShortFileIsNamedInAMessageAndTheDialogComesAgain) {
   EXPECT_EQ(rte.find("Kurz"), std::string::npos);
 }
 
-TEST_F(F2GarminWindow, AnUnwritableProgramFolderIsReportedWithThePath) {
+// A program folder that takes no files (an installed program): the route
+// file goes beside the first chosen route text file, and the window says so.
+TEST_F(F2GarminWindow, WithoutAWritableProgramFolderTheRouteFileGoesBesideTheRouteFiles) {
   WriteFile(program.File("datei"), "no folder");
+  const std::string route = data.File("harz.txt");
+  WriteFile(route, CrLf({"Name=Harz", "x", "x", "x", "x", WaypointLine("Brocken", "X103656Y514759")}));
+  answers = {QString::fromStdString(route)};
   Windows::F2Garmin window(program.File("datei"));
   ClickWandel(window);
-  ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages[0].contains(QString::fromStdString(program.File("datei") + "/routen.rte")))
-      << messages[0].toStdString();
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  EXPECT_NE(ReadFile(data.File("routen.rte")).find("\r\nR  01  Harz"), std::string::npos);
+  EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("Meldung"))->text().contains(QString::fromStdString(data.File("routen.rte"))));
+
+  // Nothing chosen: nowhere to write, and the window says so.
+  Windows::F2Garmin again(program.File("datei"));
+  ClickWandel(again);
+  EXPECT_EQ(again.findChild<QLabel*>(QStringLiteral("Meldung"))->text(),
+            QStringLiteral("Keine Routendatei gewählt; nichts geschrieben."));
 }
 
 }  // namespace

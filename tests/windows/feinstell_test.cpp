@@ -164,6 +164,16 @@ TEST_F(FEinstellTest, FailedWriteIsReportedTakesNothingOverAndTheWindowStaysOpen
   EXPECT_EQ(Params(settings.ShiftParams), Defaults);
 }
 
+// The window names the file it stores into: beside a program whose folder
+// takes files; the user's own when the program is installed.
+TEST_F(FEinstellTest, NamesTheFileItStoresInto) {
+  FEinstell window(nullptr, settings);
+  const QLabel* file = Find<QLabel>(window, "Datei");
+  EXPECT_EQ(file->text(), QStringLiteral("Datei: ") + IniFile());
+  EXPECT_TRUE(file->toolTip().contains(IniFile())) << file->toolTip().toStdString();
+  EXPECT_FALSE(file->toolTip().contains(QStringLiteral("bis dahin")));
+}
+
 TEST_F(FEinstellTest, TitleBarCloseTakesNothingOver) {
   FEinstell window(nullptr, settings);
   window.show();
