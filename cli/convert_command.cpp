@@ -1,11 +1,13 @@
 #include "convert_command.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
 #include "box_number.h"
 #include "error.h"
+#include "file_locations.h"
 #include "number_text.h"
 #include "platform_files.h"
 #include "point_reader.h"
@@ -31,7 +33,7 @@ std::string Usage() {
       "              mit --own-strip der Streifen des Punktes)\n"
       "wgs2gk        WGS84 Breite/Länge und Höhe -> Gauß-Krüger Bessel (Streifen 4)\n"
       "gk2wgs84      Gauß-Krüger Bessel -> WGS84 Breite/Länge (Grad) und Höhe, mit den\n"
-      "              Parametern aus \"GPS.ini\" neben dem Programm\n"
+      "              Parametern aus \"GPS.ini\" (siehe unten)\n"
       "route         Routen-Textdateien -> \"routen.rte\" (PCX5) und \"routen.gpx\"\n"
       "\n"
       "Eingabe: ein Punkt als Argumente, sonst ein Punkt je Zeile aus den Dateien oder\n"
@@ -62,7 +64,25 @@ std::string Usage() {
       "--angles dm  Breite und Länge als N53°50.297940' (dms: N53°50'17.8764\"; dd: Grad)\n"
       "--threads N  rechnet mit N Threads (Voreinstellung: so viele wie Prozessorkerne)\n"
       "Rückgabewert: 0 alles umgerechnet, 1 Fehler in Zeilen oder Dateien,\n"
-      "2 falsche Optionen oder eine Eingabe, die nicht eindeutig ist.\n";
+      "2 falsche Optionen oder eine Eingabe, die nicht eindeutig ist.\n"
+      "\n"
+      "Parameterdatei \"GPS.ini\": neben dem Programm, wenn dessen Ordner beschreibbar\n"
+      "ist; sonst $XDG_CONFIG_HOME/GK-Wandler/GPS.ini, ohne XDG_CONFIG_HOME\n"
+      "~/.config/GK-Wandler/GPS.ini (Windows: %APPDATA%\\GK-Wandler\\GPS.ini).\n"
+      "Solange es diese Datei nicht gibt, gelten die Werte einer \"GPS.ini\" neben\n"
+      "dem Programm, sonst die eingebauten Werte.\n";
+}
+
+std::string ProfileInUse(const std::string& programFolder) {
+  const Dialog::ProfileFiles files = Dialog::LocateProfile(programFolder);
+  std::string text = "Verwendete Parameterdatei: " + files.store + "\n";
+  std::error_code ec;
+  if (files.read != files.store) {
+    text += "  (bis zum ersten Speichern gelten die Werte aus " + files.read + ")\n";
+  } else if (!std::filesystem::exists(files.read, ec)) {
+    text += "  (noch nicht angelegt: es gelten die eingebauten Werte)\n";
+  }
+  return text;
 }
 
 std::string VersionText() { return std::string("gkconv (GK-Wandler) ") + GKW_VERSION + "\n"; }
@@ -120,7 +140,8 @@ std::optional<Geoid::ShiftParameters> ParseParams(const std::string& text) {
 }
 
 // Parses the options; a message on err and nullopt for wrong ones.
-std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::ostream& err) {
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, const std::string& programFolder,
+                                    std::ostream& err) {
   Options o;
   if (args.empty()) {
     err << "gkconv: Umrechnung fehlt\n";
@@ -246,7 +267,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
     return std::nullopt;
   }
   if (pipeline == Geoid::Pipeline::GK2WGS84 && !paramsGiven) {
-    Dialog::ShiftSettings settings{Dialog::platform::ProgramFolder()};
+    Dialog::ShiftSettings settings{programFolder};
     try {
       if (iniFile) {
         if (std::FILE* f = std::fopen(iniFile->c_str(), "rb")) {
@@ -293,13 +314,18 @@ bool PointArguments(const std::vector<std::string>& operands, const Conversion& 
 }  // namespace
 
 int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const std::optional<Options> options = ParseOptions(args, err);
+  return RunConvertCommand(args, out, err, Dialog::platform::ProgramFolder());
+}
+
+int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                      const std::string& programFolder) {
+  const std::optional<Options> options = ParseOptions(args, programFolder, err);
   if (!options) {
     err << Usage();
     return 2;
   }
   if (options->help) {
-    out << Usage();
+    out << Usage() << ProfileInUse(programFolder);
     return 0;
   }
   if (options->version) {

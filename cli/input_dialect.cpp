@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "box_number.h"
-#include "char_class.h"
+#include "characters.h"
 
 namespace gkconv {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "char_class.h"
+#include "characters.h"
 
 namespace gkconv {
 

@@ -6,19 +6,15 @@
 
 #include "angle_text.h"
 #include "box_number.h"
-#include "char_class.h"
+#include "characters.h"
 #include "error.h"
+#include "powers_of_ten.h"
 
 namespace gkconv {
 namespace {
 
 using Dialog::IsBlank;
 using Dialog::IsDigit;
-
-// Exact powers of ten as doubles (10^22 is the largest one that is exact).
-constexpr double ExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The common shape of a coordinate, [sign] digits [point digits], read
 // without building a text: when the digits form a whole number m of at most
@@ -47,7 +43,7 @@ const char* PlainNumber(const char* p, const char* end, char decimal, double& va
   // m has not wrapped around when there are at most 19 digits (longer
   // numbers, leading zeros and all, are left to the general reading).
   if (digits == 0 || digits > 19 || m > (std::uint64_t{1} << 53) || fraction > 22) return nullptr;
-  const double v = fraction ? static_cast<double>(m) / ExactPow10[fraction] : static_cast<double>(m);
+  const double v = fraction ? static_cast<double>(m) / Geoid::ExactPow10[fraction] : static_cast<double>(m);
   value = negative ? -v : v;
   return p;
 }

@@ -24,8 +24,13 @@ constexpr std::string_view Usage =
     "  -o DATEI             die PCX5-Routendatei\n"
     "  -h, --help           diese Hilfe\n"
     "\n"
+    "Routendateien in UTF-8 (wie unter Linux geschrieben) werden für die PCX5-Datei\n"
+    "in Windows-1252 umgesetzt; Zeichen, die es dort nicht gibt, werden zu \"?\".\n"
+    "Kann die GPX-Datei nicht geschrieben werden, wird die PCX5-Datei trotzdem\n"
+    "geschrieben und der Fehler gemeldet.\n"
+    "\n"
     "Rückgabewert: 0 fertig; 1 ein Fehler (auch: eine Routendatei wurde\n"
-    "übersprungen); 2 falsche Angaben.\n";
+    "übersprungen, die GPX-Datei fehlt); 2 falsche Angaben.\n";
 
 int WrongOptions(std::ostream& err, const std::string& problem) {
   err << "gkconv route: " << problem << "\n\n" << Usage;
@@ -119,15 +124,16 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
   hooks.Random = identsGiven ? RouteExport::IdentReplay(idents) : RouteExport::ClockSeededRandom();
   hooks.Message = [&](const std::string& text) { err << "gkconv route: " << text << "\n"; };
 
-  const std::string gpxPath = RouteExport::GpxPathFor(output);
   try {
     const RouteExport::ExportSummary summary = RouteExport::ExportRoutes(output, hooks);
-    out << "\"" << output << "\" und \"" << gpxPath << "\" geschrieben: " << summary.routes
-        << (summary.routes == 1 ? " Route, " : " Routen, ") << summary.waypoints
-        << (summary.waypoints == 1 ? " Wegpunkt" : " Wegpunkte");
+    out << "\"" << summary.rtePath << "\"";
+    if (!summary.gpxPath.empty()) out << " und \"" << summary.gpxPath << "\"";
+    out << " geschrieben: " << summary.routes << (summary.routes == 1 ? " Route, " : " Routen, ")
+        << summary.waypoints << (summary.waypoints == 1 ? " Wegpunkt" : " Wegpunkte");
     if (summary.skippedFiles > 0) out << ", " << summary.skippedFiles << " Routendatei(en) übersprungen";
     out << ".\n";
-    return summary.skippedFiles > 0 ? 1 : 0;
+    // The problem of the GPX file was told on err as it came.
+    return summary.skippedFiles > 0 || !summary.gpxProblem.empty() ? 1 : 0;
   } catch (const Geoid::Error& e) {
     err << "gkconv route: " << e.Description() << " Die früheren Dateien bleiben unverändert.\n";
     return 1;

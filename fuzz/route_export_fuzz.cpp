@@ -6,8 +6,10 @@
 // - the export ends normally or with Geoid::Error, never otherwise;
 // - a file with fewer than five lines is skipped with a message; every other
 //   file gives one route block whose name and waypoint count follow from the
-//   file by the documented rules (name after the first "=", waypoints from
-//   line 6 on with at least 8 TAB fields and a field 8 not only of blanks);
+//   file by the documented rules (name after the first "=", in Windows-1252
+//   for a file of valid UTF-8, whose byte-order mark is dropped; waypoints
+//   from line 6 on with at least 8 TAB fields and a field 8 not only of
+//   blanks);
 // - "routen.rte" is the header block, then per route its four lines and its
 //   waypoint lines, every line ended by CR LF; routes are numbered 01, 02,
 //   ...; waypoints 001, 002, ... with the route's identifier of three
@@ -23,6 +25,7 @@
 
 #include "format_fixed.h"
 #include "fuzz_support.h"
+#include "code_page.h"
 #include "gpx_writer.h"
 #include "pcx5_writer.h"
 #include "route_export.h"
@@ -107,14 +110,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<ExpectedRoute> expected;
   std::int64_t skipped = 0;
   for (std::size_t i = 0; i < fileCount; ++i) {
-    const std::vector<std::string_view> lines = Lines(contents[i]);
+    // A file of valid UTF-8 loses its byte-order mark, and its name reaches
+    // the route file in Windows-1252.
+    const bool utf8 = RouteExport::IsValidUtf8(contents[i]);
+    std::string_view content = contents[i];
+    if (utf8 && content.starts_with(RouteExport::Utf8Bom)) content.remove_prefix(RouteExport::Utf8Bom.size());
+    const std::vector<std::string_view> lines = Lines(content);
     if (!present[i] || lines.size() < 5) {
       ++skipped;
       continue;
     }
     ExpectedRoute route;
     const std::size_t eq = lines[0].find('=');
-    route.name = std::string(eq == std::string_view::npos ? lines[0] : lines[0].substr(eq + 1));
+    const std::string_view name = eq == std::string_view::npos ? lines[0] : lines[0].substr(eq + 1);
+    route.name = utf8 ? RouteExport::Utf8ToCp1252(name) : std::string(name);
     for (std::size_t k = 5; k < lines.size(); ++k) {
       if (CountFields(lines[k]) >= 8 && Field(lines[k], 8).find_first_not_of(' ') != std::string_view::npos) {
         ++route.waypoints;

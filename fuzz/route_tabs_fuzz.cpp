@@ -41,9 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(waypoint.coordinates == Fields[7] && waypoint.description == Fields[2], fuzz::Shown(line));
 
   std::string out;
-  std::int64_t count = 41;
-  RouteExport::Waypoint(out, count, "ABC", waypoint.coordinates, waypoint.description);
-  FUZZ_CHECK(count == 42, "WaypointCount not counted");
+  RouteExport::Waypoint(out, "ABC", 42, waypoint.coordinates, waypoint.description);
   FUZZ_CHECK(out.size() >= 2 && out.substr(out.size() - 2) == "\r\n", fuzz::Shown(out));
   const std::string_view body(out.data(), out.size() - 2);
   FUZZ_CHECK(body.substr(0, 11) == "W  ABC042 N", fuzz::Shown(out));

@@ -1,5 +1,8 @@
 #include "decimal15.h"
 
+#include "powers_of_ten.h"
+
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -8,28 +11,6 @@
 namespace Geoid {
 
 namespace {
-
-// Exact powers of ten up to the largest below 2^64.
-constexpr std::uint64_t Pow10[] = {1ULL,
-                                   10ULL,
-                                   100ULL,
-                                   1000ULL,
-                                   10000ULL,
-                                   100000ULL,
-                                   1000000ULL,
-                                   10000000ULL,
-                                   100000000ULL,
-                                   1000000000ULL,
-                                   10000000000ULL,
-                                   100000000000ULL,
-                                   1000000000000ULL,
-                                   10000000000000ULL,
-                                   100000000000000ULL,
-                                   1000000000000000ULL,
-                                   10000000000000000ULL,
-                                   100000000000000000ULL,
-                                   1000000000000000000ULL,
-                                   10000000000000000000ULL};
 
 // a * b as a 128-bit number (hi, lo): with the compiler's 128-bit integers
 // where there are any, otherwise in 32-bit pieces.
@@ -53,7 +34,7 @@ void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& hi, std::uint64_t
 void ScaledInteger(std::uint64_t m, int shift, int k, std::uint64_t& truncated,
                    std::uint64_t& rounded) {
   std::uint64_t hi, lo;
-  Multiply(m, Pow10[k], hi, lo);
+  Multiply(m, Pow10Int[k], hi, lo);
   std::uint64_t q, restHi, restLo, halfHi, halfLo;  // quotient, remainder, half of the divisor
   if (shift < 64) {
     q = (lo >> shift) | (hi << (64 - shift));  // the quotient is below 2^64 here
@@ -98,25 +79,25 @@ bool Significand15(double a, std::uint64_t& q, int& exponent) {
     // floor(log10(whole)) from the bit length of the whole part
     const std::uint64_t whole = static_cast<std::uint64_t>(a);
     const int t = ((64 - std::countl_zero(whole)) * 1233) >> 12;
-    E = t - (whole < Pow10[t] ? 1 : 0);
+    E = t - (whole < Pow10Int[t] ? 1 : 0);
   } else {
     E = -1;
-    while (E > -4 && a < 1.0 / static_cast<double>(Pow10[-E])) --E;
+    while (E > -4 && a < 1.0 / static_cast<double>(Pow10Int[-E])) --E;
   }
   std::uint64_t truncated, rounded;
   for (;;) {
     ScaledInteger(m, shift, 14 - E, truncated, rounded);
-    if (truncated >= Pow10[15]) {
+    if (truncated >= Pow10Int[15]) {
       ++E;
-    } else if (truncated < Pow10[14]) {
+    } else if (truncated < Pow10Int[14]) {
       --E;
     } else {
       break;
     }
     if (E < -5 || E > 14) return false;
   }
-  if (rounded == Pow10[15]) {  // rounding carried into a new digit
-    rounded = Pow10[14];
+  if (rounded == Pow10Int[15]) {  // rounding carried into a new digit
+    rounded = Pow10Int[14];
     ++E;
   }
   q = rounded;

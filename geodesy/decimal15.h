@@ -20,7 +20,9 @@ Decimal15 ToDecimal15(double x);
 // The same by exact integer arithmetic, for 1e-4 <= |x| < 1e15 (false
 // outside): q holds the 15 digits as a whole number (10^14 <= q < 10^15),
 // |x| rounded is q * 10^(exponent - 14).  Rounded to nearest, ties to even,
-// as to_chars rounds.
+// as to_chars rounds.  It does for coordinates what to_chars does for every
+// double, in about half the time of the whole text of a point; the tests of
+// FormatFixed against a reading with to_chars tie the two.
 bool Significand15(double x, std::uint64_t& q, int& exponent);
 
 // The 15 digits of q (10^14 <= q < 10^15) as characters, no terminator.

@@ -43,9 +43,4 @@ double Ln(double x) {
   return std::log(x);
 }
 
-double Sqr(double x) {
-  if (!(x >= 0.0)) Raise(ErrInvalidArgument);
-  return std::sqrt(x);
-}
-
 }  // namespace Geoid

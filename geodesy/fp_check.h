@@ -23,8 +23,7 @@ int FpFaultNumber();
 // they are computed before the flags are read.
 void CheckFpFaults(std::initializer_list<double> results);
 
-// Natural logarithm and square root whose invalid arguments raise error 5.
+// Natural logarithm whose invalid arguments raise error 5.
 double Ln(double x);
-double Sqr(double x);
 
 }  // namespace Geoid

@@ -1,22 +1,12 @@
 // The GPX 1.1 companion of the PCX5 route file: the same routes in the same
-// order, one <rte> per route and one <rtept> per waypoint, in UTF-8.  Route
-// texts are taken as UTF-8 when they are valid UTF-8 and as Windows-1252
-// otherwise; positions come from the same ddmmss digits the PCX5 line shows.
+// order, one <rte> per route and one <rtept> per waypoint, in UTF-8;
+// positions come from the same ddmmss digits the PCX5 line shows.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace RouteExport {
-
-// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates,
-// nothing beyond U+10FFFF).
-bool IsValidUtf8(std::string_view bytes);
-
-// The text in UTF-8: unchanged when it is valid UTF-8, else each byte read
-// as a Windows-1252 character (the five bytes that code page leaves open
-// become the C1 control characters of the same number).
-std::string TextAsUtf8(std::string_view bytes);
 
 // UTF-8 text as XML character data: "&", "<", ">" and '"' escaped, and every
 // character that XML 1.0 does not allow replaced by U+FFFD.
@@ -35,8 +25,8 @@ bool WaypointPosition(std::string_view coordinates, double& latitude, double& lo
 // Degrees as GPX writes them: "." as the decimal point, nine decimals.
 std::string DegreesText(double degrees);
 
-// The parts of the file, appended to `out`.  Names and descriptions are the
-// bytes as read from the route text files.
+// The parts of the file, appended to `out`.  Names and descriptions are
+// UTF-8.
 void GpxBegin(std::string& out);
 void GpxRouteBegin(std::string& out, std::string_view routeName);
 void GpxRoutePoint(std::string& out, double latitude, double longitude, std::string_view name,

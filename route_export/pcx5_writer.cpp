@@ -60,9 +60,8 @@ std::string WaypointIdent(std::string_view routeIdent, std::int64_t WaypointCoun
   return ident;
 }
 
-void Waypoint(std::string& out, std::int64_t& WaypointCount, std::string_view routeIdent,
+void Waypoint(std::string& out, std::string_view routeIdent, std::int64_t WaypointCount,
               std::string_view coordinates, std::string_view description) {
-  ++WaypointCount;
   std::string line = "W  ";
   line += WaypointIdent(routeIdent, WaypointCount);
   line += " N";

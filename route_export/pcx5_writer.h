@@ -1,8 +1,9 @@
 // The lines of a PCX5 route file, the text format that the PC software of
 // Garmin receivers reads: a header block, then per route a route block and
 // one line per waypoint.  Every line is appended to `out` followed by CR LF.
-// Texts are bytes: route names and descriptions pass through unchanged, and
-// every length below counts bytes.
+// Texts are bytes of the Windows code page (Windows-1252), one byte per
+// character: route names and descriptions pass through unchanged, and every
+// length below counts bytes, which are characters.
 #pragma once
 
 #include <cstdint>
@@ -22,13 +23,14 @@ void Header(std::string& out);
 // cut to 20 bytes), an empty line and the column names of the waypoint lines.
 void HeadRoute(std::string& out, std::string_view routeNumber, std::string_view routeName);
 
-// Adds 1 to WaypointCount and appends one waypoint line: "W  ", the route
-// identifier, the last three digits of WaypointCount + 1000, the latitude
-// from bytes 9-14 of the coordinate text and the longitude from bytes 2-7
-// (each as ddmmss), fixed date, time and altitude, the description filled
-// with blanks and cut to 40 bytes, fixed proximity and symbol.  Nothing is
-// checked: a short coordinate text shortens the line.
-void Waypoint(std::string& out, std::int64_t& WaypointCount, std::string_view routeIdent,
+// Appends the line of waypoint number WaypointCount of a route (1 for the
+// first; the caller counts): "W  ", the waypoint's identifier
+// (WaypointIdent), the latitude from bytes 9-14 of the coordinate text and
+// the longitude from bytes 2-7 (each as ddmmss), fixed date, time and
+// altitude, the description filled with blanks and cut to 40 bytes, fixed
+// proximity and symbol.  Nothing is checked: a short coordinate text
+// shortens the line.
+void Waypoint(std::string& out, std::string_view routeIdent, std::int64_t WaypointCount,
               std::string_view coordinates, std::string_view description);
 
 // The identifier of a waypoint: the route identifier and the last three

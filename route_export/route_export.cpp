@@ -5,14 +5,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "error.h"
+#include "code_page.h"
 #include "format_fixed.h"
 #include "gpx_writer.h"
 #include "pcx5_writer.h"
 #include "replacing_file.h"
 #include "route_text.h"
+#include "text_file.h"
 
 namespace RouteExport {
 namespace {
@@ -95,18 +98,100 @@ std::string GpxPathFor(const std::string& rtePath) {
   return std::filesystem::path(rtePath).replace_extension(".gpx").string();
 }
 
-ExportSummary ExportRoutes(const std::string& rtePath, const ExportHooks& hooks) {
-  const std::string gpxPath = GpxPathFor(rtePath);
-  Dialog::CheckReplaceable(rtePath);
-  Dialog::CheckReplaceable(gpxPath);
-  Dialog::ReplacingFile rteFile(rtePath);
-  Dialog::ReplacingFile gpxFile(gpxPath);
+namespace {
 
+// The texts of one route text file for the two output files: bytes of the
+// Windows code page for the route file, UTF-8 for the GPX file.
+class RouteTexts {
+ public:
+  // Decides the file's encoding and drops a UTF-8 byte-order mark.
+  explicit RouteTexts(std::string& content) : utf8_(IsValidUtf8(content)) {
+    if (utf8_ && content.starts_with(Utf8Bom)) content.erase(0, Utf8Bom.size());
+  }
+  std::string Ansi(std::string_view text) const { return utf8_ ? Utf8ToCp1252(text) : std::string(text); }
+  std::string Unicode(std::string_view text) const { return utf8_ ? std::string(text) : Cp1252ToUtf8(text); }
+
+ private:
+  bool utf8_;
+};
+
+// The two output files.  The route file is required: a failure of it ends
+// the export.  The GPX file is dropped at its first failure, which is kept
+// to be told.
+class Outputs {
+ public:
+  explicit Outputs(const std::string& rtePath) : rte_(rtePath), gpxPath_(GpxPathFor(rtePath)) {
+    try {
+      gpx_.emplace(gpxPath_);
+    } catch (const Geoid::Error& e) {
+      DropGpx(e);
+    }
+  }
+
+  void Write(std::string& rte, std::string& gpx) {
+    rte_.Write(rte);
+    if (gpx_) {
+      try {
+        gpx_->Write(gpx);
+      } catch (const Geoid::Error& e) {
+        DropGpx(e);
+      }
+    }
+    rte.clear();
+    gpx.clear();
+  }
+
+  // Puts the route file in place, then the GPX file.
+  void Commit(ExportSummary& summary) {
+    rte_.Commit();
+    summary.rtePath = rte_.Target();
+    if (gpx_) {
+      try {
+        gpx_->Commit();
+        summary.gpxPath = gpxPath_;
+      } catch (const Geoid::Error& e) {
+        DropGpx(e);
+      }
+    }
+    summary.gpxProblem = gpxProblem_;
+  }
+
+  const std::string& GpxPath() const { return gpxPath_; }
+
+ private:
+  void DropGpx(const Geoid::Error& e) {
+    gpx_.reset();
+    gpxProblem_ = e.Description() + " Die GPX-Datei wurde nicht geschrieben; die Routendatei \"" +
+                  rte_.Target() + "\" schon.";
+  }
+
+  Dialog::ReplacingFile rte_;
+  std::string gpxPath_;
+  std::optional<Dialog::ReplacingFile> gpx_;
+  std::string gpxProblem_;
+};
+
+}  // namespace
+
+ExportSummary ExportRoutes(const RouteFileLocation& location, const ExportHooks& hooks) {
   ExportSummary summary;
   std::string rte;
   std::string gpx;
   Header(rte);
   GpxBegin(gpx);
+
+  // The output files are created as soon as their place is known: before
+  // the first dialog when it does not depend on the chosen files, so that a
+  // file that may not be replaced is reported before the user chooses.
+  std::optional<Outputs> outputs;
+  const auto open = [&](const std::string& firstRouteFile) {
+    if (outputs) return;
+    const std::string rtePath = location(firstRouteFile);
+    if (rtePath.empty()) return;
+    Dialog::CheckReplaceable(rtePath);
+    outputs.emplace(rtePath);
+  };
+  open("");
 
   std::int64_t RouteCount = 0;
   std::int64_t WaypointCount = 0;
@@ -119,14 +204,16 @@ ExportSummary ExportRoutes(const std::string& rtePath, const ExportHooks& hooks)
     const std::string RouteIdent = DrawRouteIdent(hooks.Random);
     const std::string path = hooks.ChooseFile();
     if (path.empty()) break;
+    open(path);
 
-    if (!ReadWholeFile(path, content)) {
+    if (!Dialog::ReadWholeFile(path, content)) {
       ++summary.skippedFiles;
       Tell(hooks, "Die Routendatei " + Quoted(path) +
                       " kann nicht gelesen werden. Sie wird übersprungen.");
       continue;
     }
-    const std::vector<std::string_view> lines = SplitLines(content);
+    const RouteTexts texts(content);
+    const std::vector<Dialog::TextLine> lines = Dialog::SplitLines(content);
     if (lines.size() < RouteHeadLines) {
       ++summary.skippedFiles;
       const std::string has = lines.empty() ? std::string(" ist leer")
@@ -143,45 +230,45 @@ ExportSummary ExportRoutes(const std::string& rtePath, const ExportHooks& hooks)
     // the route number shows the last two digits of RouteCount + 100, which
     // only depend on RouteCount modulo 100
     const std::string routeNumber = Geoid::FormatFixed(static_cast<double>(RouteCount % 100 + 100), 2, 0);
-    const std::string_view name = RouteName(lines[0]);
-    HeadRoute(rte, routeNumber, name);
-    GpxRouteBegin(gpx, name);
+    const std::string_view name = RouteName(lines[0].text);
+    HeadRoute(rte, routeNumber, texts.Ansi(name));
+    GpxRouteBegin(gpx, texts.Unicode(name));
 
     std::vector<std::string> notInGpx;
     for (std::size_t i = RouteHeadLines; i < lines.size(); ++i) {
-      if (!ReadWaypointLine(lines[i], Fields, waypoint)) continue;
-      Waypoint(rte, WaypointCount, RouteIdent, waypoint.coordinates, waypoint.description);
+      if (!ReadWaypointLine(lines[i].text, Fields, waypoint)) continue;
+      ++WaypointCount;
+      const std::string coordinates = texts.Ansi(waypoint.coordinates);
+      Waypoint(rte, RouteIdent, WaypointCount, coordinates, texts.Ansi(waypoint.description));
       ++summary.waypoints;
       double latitude = 0;
       double longitude = 0;
       const std::string ident = WaypointIdent(RouteIdent, WaypointCount);
-      if (WaypointPosition(waypoint.coordinates, latitude, longitude)) {
-        GpxRoutePoint(gpx, latitude, longitude, ident, waypoint.description);
+      if (WaypointPosition(coordinates, latitude, longitude)) {
+        GpxRoutePoint(gpx, latitude, longitude, ident, texts.Unicode(waypoint.description));
       } else {
         notInGpx.push_back(ident);
       }
     }
     GpxRouteEnd(gpx);
 
-    rteFile.Write(rte);
-    gpxFile.Write(gpx);
-    rte.clear();
-    gpx.clear();
+    if (outputs) outputs->Write(rte, gpx);
     if (!notInGpx.empty()) {
       summary.waypointsNotInGpx += static_cast<std::int64_t>(notInGpx.size());
-      Tell(hooks, MissingPositionsText(path, gpxPath, notInGpx));
+      Tell(hooks, MissingPositionsText(path, outputs ? outputs->GpxPath() : "routen.gpx", notInGpx));
     }
   }
 
+  if (!outputs) return summary;
   GpxEnd(gpx);
-  rteFile.Write(rte);
-  gpxFile.Write(gpx);
-  rteFile.Finish();
-  gpxFile.Finish();
-  // the GPX file first: should its renaming fail, the route file stays as it was
-  gpxFile.Commit();
-  rteFile.Commit();
+  outputs->Write(rte, gpx);
+  outputs->Commit(summary);
+  if (!summary.gpxProblem.empty()) Tell(hooks, summary.gpxProblem);
   return summary;
+}
+
+ExportSummary ExportRoutes(const std::string& rtePath, const ExportHooks& hooks) {
+  return ExportRoutes([rtePath](const std::string&) { return rtePath; }, hooks);
 }
 
 }  // namespace RouteExport

@@ -1,10 +1,18 @@
 // One run of the route export: the file header, then route text files asked
 // for one after another and appended as routes until the chooser reports a
 // cancel.  The PCX5 route file and its GPX companion are written beside each
-// other through temporary files and put in place together when the export
-// ends, so a failure leaves the earlier files whole.  The file chooser, the
-// random source and the message sink are handed in, so that the window, the
-// command-line converter and the tests drive the same code.
+// other through temporary files and put in place when the export ends, the
+// route file first, so a failure leaves the earlier files whole.  The GPX
+// file is an extra: when it cannot be written the route file still is, and
+// the problem is told.  The file chooser, the random source and the message
+// sink are handed in, so that the window, the command-line converter and the
+// tests drive the same code.
+//
+// A route text file whose bytes are valid UTF-8 (as text files are written
+// on Linux) is read as UTF-8: a byte-order mark in front is dropped, its
+// texts go to the route file in Windows-1252, a character that code page
+// lacks as "?", and names and descriptions are cut by characters.  Any other
+// file is taken as Windows-1252 bytes as they stand.
 #pragma once
 
 #include <cstdint>
@@ -35,13 +43,26 @@ struct ExportSummary {
   std::int64_t waypoints = 0;     // waypoint lines written
   std::int64_t skippedFiles = 0;  // chosen files reported and left out
   std::int64_t waypointsNotInGpx = 0;
+  std::string rtePath;            // the route file written; empty when none was
+  std::string gpxPath;            // the GPX file written; empty when none was
+  std::string gpxProblem;         // why the GPX file was not written (UTF-8), or empty
 };
 
-// Runs one export into `rtePath` and the GPX file beside it.  A file that
-// cannot be read, or that has fewer than five lines, is named in a message
-// and adds nothing (no route block, no route number).  Raises Geoid::Error
-// 75 naming the file when an output file cannot be written; the earlier
-// files then stay as they were.
+// Where the route file goes: its path, given the first route text file the
+// user chose (empty before the first choice and when the user chose none).
+// An empty path means "not yet known": the question comes again with the
+// first chosen file, and once more at the end.
+using RouteFileLocation = std::function<std::string(const std::string& firstRouteFile)>;
+
+// Runs one export into the route file that `location` names and the GPX
+// file beside it.  A file that cannot be read, or that has fewer than five
+// lines, is named in a message and adds nothing (no route block, no route
+// number).  Raises Geoid::Error 75 naming the file when the route file
+// cannot be written; the earlier files then stay as they were.  When no
+// location is ever known, nothing is written.
+ExportSummary ExportRoutes(const RouteFileLocation& location, const ExportHooks& hooks);
+
+// The same into a route file at a fixed path.
 ExportSummary ExportRoutes(const std::string& rtePath, const ExportHooks& hooks);
 
 // The identifier of a route: three numbers drawn in order, each giving the

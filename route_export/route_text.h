@@ -15,11 +15,6 @@ namespace RouteExport {
 // lines that are ignored).
 inline constexpr std::size_t RouteHeadLines = 5;
 
-// The lines of a text: each ends at LF, and a CR right before the LF is not
-// part of the line, so CR LF and LF endings both work.  A last line without
-// a line end counts; an empty text has no lines.
-std::vector<std::string_view> SplitLines(std::string_view text);
-
 // Splits a line at every TAB: k TABs give k + 1 fields (possibly empty).
 // Fields[0] is field 1; nothing is trimmed.  Any number of fields.
 void Tabs(std::string_view line, std::vector<std::string_view>& Fields, std::size_t& FieldCount);
@@ -38,8 +33,5 @@ struct WaypointFields {
 // something other than blanks.  Fills `waypoint` when it is.
 bool ReadWaypointLine(std::string_view line, std::vector<std::string_view>& Fields,
                       WaypointFields& waypoint);
-
-// The bytes of a whole file; false when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& content);
 
 }  // namespace RouteExport

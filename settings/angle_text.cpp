@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "box_number.h"
-#include "char_class.h"
+#include "characters.h"
 #include "decimal_value.h"
 #include "error.h"
 

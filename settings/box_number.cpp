@@ -1,6 +1,6 @@
 #include "box_number.h"
 
-#include "char_class.h"
+#include "characters.h"
 #include "decimal_value.h"
 #include "error.h"
 

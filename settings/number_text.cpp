@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "char_class.h"
+#include "characters.h"
 #include "decimal15.h"
 #include "decimal_value.h"
 #include "error.h"
@@ -10,7 +10,8 @@
 namespace Dialog {
 namespace {
 
-bool IsIgnored(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+// Blanks, tabs and line feeds are ignored wherever they stand.
+bool IsIgnored(char c) { return IsBlank(c) || c == '\n'; }
 
 // Reads the characters of the number, skipping the ignored ones.
 class Reader {

@@ -1,6 +1,7 @@
 #include "platform_files.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -8,6 +9,9 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -65,6 +69,58 @@ std::string LastFileErrorText() {
 #endif
     default: return "Schreibfehler";
   }
+}
+
+bool FolderWritable(const std::string& folder) {
+#ifdef _WIN32
+  // Access rights on Windows are lists that no single call answers: try it.
+  const std::filesystem::path probe =
+      std::filesystem::path(folder) / ("gkw-probe-" + std::to_string(GetCurrentProcessId()) + ".tmp");
+  const HANDLE h = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(h);
+  return true;
+#else
+  // With the effective user's rights; a read-only mount answers no as well.
+  return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+#endif
+}
+
+bool CreateUserFolders(const std::string& folder) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(folder, ec)) return true;
+#ifdef _WIN32
+  std::filesystem::create_directories(folder, ec);
+#else
+  // Component by component, each new one with mode 0700.
+  std::filesystem::path partial;
+  for (const std::filesystem::path& part : std::filesystem::path(folder)) {
+    partial /= part;
+    if (std::filesystem::is_directory(partial, ec)) continue;
+    if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+#endif
+  return std::filesystem::is_directory(folder, ec);
+}
+
+std::string ConfigHomeFromEnvironment() {
+#ifdef _WIN32
+  const char* value = std::getenv("APPDATA");
+#else
+  const char* value = std::getenv("XDG_CONFIG_HOME");
+#endif
+  return value ? value : "";
+}
+
+std::string HomeFromEnvironment() {
+#ifdef _WIN32
+  return "";
+#else
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  const passwd* entry = getpwuid(geteuid());
+  return entry && entry->pw_dir ? entry->pw_dir : "";
+#endif
 }
 
 }  // namespace Dialog::platform

@@ -7,35 +7,17 @@
 #include <vector>
 
 #include "error.h"
+#include "characters.h"
 #include "replacing_file.h"
+#include "text_file.h"
 
 namespace Dialog {
 namespace {
 
-// One line of the file: its text without the line end, and the line end as
-// it stands ("\r\n", "\n" or nothing for a last line without one).
-struct Line {
-  std::string_view text;
-  std::string_view end;
-};
-
-std::vector<Line> SplitLines(std::string_view content) {
-  std::vector<Line> lines;
-  std::size_t pos = 0;
-  while (pos < content.size()) {
-    const std::size_t nl = content.find('\n', pos);
-    const std::size_t stop = nl == std::string_view::npos ? content.size() : nl;
-    std::size_t textEnd = stop;
-    if (textEnd > pos && content[textEnd - 1] == '\r') --textEnd;
-    const std::size_t next = nl == std::string_view::npos ? content.size() : nl + 1;
-    lines.push_back({content.substr(pos, textEnd - pos), content.substr(textEnd, next - textEnd)});
-    pos = next;
-  }
-  return lines;
-}
+using Line = TextLine;
 
 std::string_view Trim(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  const auto blank = [](char c) { return IsBlank(c) || c == '\r'; };
   while (!s.empty() && blank(s.front())) s.remove_prefix(1);
   while (!s.empty() && blank(s.back())) s.remove_suffix(1);
   return s;
@@ -112,14 +94,7 @@ FileContent ReadAll(const std::string& path) {
   FileContent content;
   std::error_code ec;
   content.exists = std::filesystem::exists(path, ec) || ec;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return content;
-  char buffer[65536];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) content.bytes.append(buffer, n);
-  content.readable = !std::ferror(f);
-  std::fclose(f);
-  if (!content.readable) content.bytes.clear();
+  content.readable = ReadWholeFile(path, content.bytes);
   return content;
 }
 

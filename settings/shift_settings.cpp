@@ -1,12 +1,11 @@
 #include "shift_settings.h"
 
-#include <utility>
-#include <vector>
-
 #include "error.h"
+#include "file_locations.h"
 #include "number_text.h"
 #include "platform_files.h"
 #include "profile_file.h"
+#include "replacing_file.h"
 
 namespace Dialog {
 
@@ -29,16 +28,22 @@ Geoid::ShiftParameters ReadShiftParams(const std::string& path) {
 }
 
 void LoadShiftParams(ShiftSettings& settings) {
-  settings.IniPath = settings.programFolder + platform::PathSeparator() + IniFileName;
+  const ProfileFiles files = LocateProfile(settings.programFolder);
+  // While loading, IniPath names the file read, so that an unreadable value
+  // is reported with the file that holds it; afterwards the file to store.
+  settings.IniPath = files.read;
   // Field by field, so that an overflow leaves the fields before it loaded.
   for (const ShiftKey& k : ShiftKeys) {
     settings.ShiftParams.*k.field = LeadingNumber(IniRead(settings.IniPath, IniSection, k.key, k.defaultText));
   }
+  settings.IniPath = files.store;
 }
 
 void StoreShiftParams(ShiftSettings& settings, const Geoid::ShiftParameters& params) {
-  std::vector<std::pair<std::string, std::string>> entries;
+  ProfileEntries entries;
   for (const ShiftKey& k : ShiftKeys) entries.emplace_back(k.key, NumberText(params.*k.field));
+  // The user's configuration folder may not exist yet.
+  if (!CreateFolderOf(settings.IniPath)) RaiseWriteError(settings.IniPath);
   ProfileWrite(settings.IniPath, IniSection, entries);
   settings.ShiftParams = params;
 }
@@ -50,6 +55,7 @@ std::string IniRead(const std::string& IniPath, const std::string& section, cons
 
 void IniWrite(const std::string& IniPath, const std::string& section, const std::string& key,
               const std::string& value) {
+  if (!CreateFolderOf(IniPath)) RaiseWriteError(IniPath);
   ProfileWrite(IniPath, section, {{key, value}});
 }
 

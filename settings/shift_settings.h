@@ -1,6 +1,7 @@
 // The user's datum-shift parameters Bessel -> WGS84 for one run of the
-// program, and the profile file "GPS.ini" beside the program that keeps them
-// between runs.
+// program, and the profile file "GPS.ini" that keeps them between runs
+// (beside the program or in the user's configuration folder, see
+// file_locations.h).
 #pragma once
 
 #include <array>
@@ -29,14 +30,15 @@ struct ShiftSettings {
   explicit ShiftSettings(std::string folder) : programFolder(std::move(folder)) {}
 
   std::string programFolder;             // the folder that holds the program file
-  std::string IniPath;                   // the profile file; set by LoadShiftParams
+  std::string IniPath;                   // the profile file storing writes; set by LoadShiftParams
   Geoid::ShiftParameters ShiftParams{};  // the user's set, zero until loaded
 };
 
-// Sets IniPath to the program's folder, the separator and "GPS.ini", and
-// fills ShiftParams from it key by key, with the default texts for whatever
-// is missing.  An overflowing value raises error 6; the fields before it
-// are then loaded already.
+// Fills ShiftParams key by key from the profile file that
+// LocateProfile(programFolder) names to read, with the default texts for
+// whatever is missing, and sets IniPath to the file that storing writes.  An
+// overflowing value raises error 6; IniPath then names the file read, and the
+// fields before the value are loaded already.
 void LoadShiftParams(ShiftSettings& settings);
 
 // The parameters that a given profile file holds (defaults where missing);
@@ -44,9 +46,9 @@ void LoadShiftParams(ShiftSettings& settings);
 Geoid::ShiftParameters ReadShiftParams(const std::string& path);
 
 // Writes all seven keys of a parameter set into the file at IniPath in one
-// replacement of the file, then takes the set over into ShiftParams.  A
-// failed write raises error 75 naming the file and changes nothing, neither
-// the file nor ShiftParams.
+// replacement of the file (creating its folder when it is missing), then
+// takes the set over into ShiftParams.  A failed write raises error 75
+// naming the file and changes nothing, neither the file nor ShiftParams.
 void StoreShiftParams(ShiftSettings& settings, const Geoid::ShiftParameters& params);
 
 // The value of key in section of the profile file at IniPath, or
@@ -54,8 +56,8 @@ void StoreShiftParams(ShiftSettings& settings, const Geoid::ShiftParameters& par
 std::string IniRead(const std::string& IniPath, const std::string& section, const std::string& key,
                     const std::string& fallback);
 
-// Sets key in section of the profile file at IniPath.  A failed write raises
-// error 75 naming the file.
+// Sets key in section of the profile file at IniPath, creating its folder
+// when it is missing.  A failed write raises error 75 naming the file.
 void IniWrite(const std::string& IniPath, const std::string& section, const std::string& key,
               const std::string& value);
 

@@ -2,11 +2,12 @@
 
 #include "box_number.h"
 #include "platform_ui.h"
+#include "text.h"
 
 namespace Windows {
 
 double BoxValue(const QString& text) {
-  return Dialog::BoxNumber(text.toStdString(), DecimalSeparator().toStdString());
+  return Dialog::BoxNumber(ToUtf8(text), ToUtf8(DecimalSeparator()));
 }
 
 }  // namespace Windows

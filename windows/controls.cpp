@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "text.h"
 #include "twips.h"
 
 namespace Windows {
@@ -28,7 +29,7 @@ Control* Place(Control* control, const QString& name, const QRect& rect) {
 QWidget* AddControl(QWidget* form, const ControlSpec& spec) {
   const QString array = QString::fromLatin1(spec.array);
   const QString name = spec.index < 0 ? array : ControlName(array, spec.index);
-  const QString text = QString::fromUtf8(spec.text);
+  const QString text = FromUtf8(spec.text);
   const QRect rect = PixelRect(spec.rect);
   switch (spec.kind) {
     case ControlKind::Caption: return AddLabel(form, name, text, rect);
@@ -40,7 +41,7 @@ QWidget* AddControl(QWidget* form, const ControlSpec& spec) {
     case ControlKind::CaptionButton: return AddButton(form, name, text, rect);
     case ControlKind::Button:
     case ControlKind::HiddenButton: {
-      QPushButton* button = AddPictureButton(form, name, text, QString::fromUtf8(spec.toolTip), rect);
+      QPushButton* button = AddPictureButton(form, name, text, FromUtf8(spec.toolTip ? spec.toolTip : ""), rect);
       if (spec.kind == ControlKind::HiddenButton) button->hide();
       return button;
     }

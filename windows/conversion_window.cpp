@@ -10,10 +10,10 @@
 #include "box_value.h"
 #include "controls.h"
 #include "feinstell.h"
-#include "fixed_text.h"
 #include "geoid.h"
 #include "pictures.h"
 #include "show_err.h"
+#include "text.h"
 #include "twips.h"
 
 namespace Windows {
@@ -31,7 +31,7 @@ ConversionWindow::ConversionWindow(const ConversionForm& form, Dialog::ShiftSett
     : QMainWindow(parent, FixedFrameFlags(Qt::Window)), formSpec_(form), settings_(settings) {
   Pictures::Load();
   setObjectName(QString::fromLatin1(form.objectName));
-  setWindowTitle(QString::fromUtf8(form.caption));
+  setWindowTitle(FromUtf8(form.caption));
   setWindowIcon(QIcon(Pictures::AppIcon));
   SetFormFont(this);
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "error.h"
+#include "text.h"
 
 namespace Windows {
 namespace {
@@ -19,7 +20,7 @@ CurrentError TakeCurrentError() {
   try {
     std::rethrow_exception(current);
   } catch (const Geoid::Error& e) {
-    return {e.Number(), QString::fromStdString(e.Description())};
+    return {e.Number(), FromUtf8(e.Description())};
   } catch (const std::bad_alloc&) {
     return {ErrOutOfMemory, QStringLiteral("Nicht genügend Speicher")};
   } catch (...) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -13,10 +15,12 @@
 
 #include "controls.h"
 #include "error.h"
+#include "file_locations.h"
 #include "open_file_dlg.h"
 #include "platform_files.h"
 #include "platform_ui.h"
 #include "route_export.h"
+#include "text.h"
 #include "twips.h"
 
 // The pictures live in a static library: their resources are registered by
@@ -67,7 +71,25 @@ QString NotSaved() {
   return QStringLiteral("\n\nDie Routen wurden nicht gespeichert; die frühere Datei bleibt unverändert.");
 }
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Count(std::int64_t n, const char* one, const char* many) {
+  return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? one : many);
+}
+
+// What an export wrote, as the line of text under the button says it.
+QString SummaryText(const RouteExport::ExportSummary& summary, bool anythingChosen) {
+  if (summary.rtePath.empty()) return QStringLiteral("Keine Routendatei gewählt; nichts geschrieben.");
+  QString files = QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(FromFilePath(summary.rtePath)));
+  if (!summary.gpxPath.empty()) {
+    files += QStringLiteral(" und \"%1\"").arg(QDir::toNativeSeparators(FromFilePath(summary.gpxPath)));
+  }
+  if (!anythingChosen) {
+    return QStringLiteral("Keine Routendatei gewählt. %1 enthält nur den Dateikopf.").arg(files);
+  }
+  return Count(summary.routes, "Route", "Routen") + QStringLiteral(" mit ") +
+         Count(summary.waypoints, "Wegpunkt", "Wegpunkten") + QStringLiteral(" geschrieben: ") + files +
+         QLatin1Char('.');
+}
+
 
 }  // namespace
 
@@ -90,6 +112,14 @@ F2Garmin::F2Garmin(std::string programFolder, QWidget* parent)
   Wandel->setIcon(QIcon(RenderSvg(ButtonPicture, QSize(side, side), devicePixelRatioF())));
   Wandel->setIconSize(QSize(side, side));
   connect(Wandel, &QPushButton::clicked, this, &F2Garmin::Wandel_Click);
+
+  Meldung = new QLabel(this);
+  Meldung->setObjectName(QStringLiteral("Meldung"));
+  Meldung->setGeometry(Windows::TwipsRect(210, 1020, 2580, 1650));
+  Meldung->setWordWrap(true);
+  Meldung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Meldung->setTextFormat(Qt::PlainText);
+  Meldung->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void F2Garmin::paintEvent(QPaintEvent*) {
@@ -98,17 +128,34 @@ void F2Garmin::paintEvent(QPaintEvent*) {
 }
 
 void F2Garmin::Wandel_Click() {
-  const std::string rtePath = programFolder_ + Dialog::platform::PathSeparator() +
-                              std::string(RouteExport::RouteFileName);
+  // "routen.rte" goes beside the program when its folder takes files,
+  // otherwise beside the first route text file the user chooses.
+  const bool besideProgram = Dialog::ProgramFolderTakesFiles(programFolder_);
+  const RouteExport::RouteFileLocation location = [this, besideProgram](const std::string& firstRouteFile) {
+    if (!besideProgram && firstRouteFile.empty()) return std::string();
+    return Dialog::RouteFileFolder(programFolder_, besideProgram, firstRouteFile) +
+           Dialog::platform::PathSeparator() + std::string(RouteExport::RouteFileName);
+  };
   RouteExport::ExportHooks hooks;
-  hooks.ChooseFile = [] {
-    const QString path = Dialog::OpenFileDlg(FromUtf8(std::string(RouteExport::RouteTextFilter)));
-    return QFile::encodeName(path).toStdString();
+  // Each dialog opens in the folder of the file chosen last, the first one
+  // in the current folder.
+  QString lastFolder;
+  bool anythingChosen = false;
+  hooks.ChooseFile = [&lastFolder, &anythingChosen] {
+    const QString filter = FromUtf8(RouteExport::RouteTextFilter);
+    const QString path = lastFolder.isEmpty() ? Dialog::OpenFileDlg(filter) : Dialog::OpenFileDlg(filter, lastFolder);
+    if (!path.isEmpty()) {
+      lastFolder = QFileInfo(path).absolutePath();
+      anythingChosen = true;
+    }
+    return ToFilePath(path);
   };
   hooks.Random = RouteExport::ClockSeededRandom();
   hooks.Message = [](const std::string& text) { Windows::ShowMessage(FromUtf8(text)); };
+  Meldung->clear();
   try {
-    RouteExport::ExportRoutes(rtePath, hooks);
+    const RouteExport::ExportSummary summary = RouteExport::ExportRoutes(location, hooks);
+    Meldung->setText(SummaryText(summary, anythingChosen));
   } catch (const Geoid::Error& e) {
     Windows::ShowMessage(FromUtf8(e.Description()) + NotSaved());
   } catch (const std::exception& e) {

@@ -1,11 +1,14 @@
 // Window F2Garmin: one button, Wandel, that turns route text files chosen
 // one after another into the route file "routen.rte" (PCX5, for Garmin
-// receivers) and "routen.gpx" beside the program.
+// receivers) and "routen.gpx", beside the program when its folder takes
+// files, otherwise beside the first chosen route text file; a line under
+// the button says what the last export wrote and where.
 #pragma once
 
 #include <QWidget>
 #include <string>
 
+class QLabel;
 class QPushButton;
 
 namespace Windows {
@@ -27,6 +30,7 @@ class F2Garmin : public QWidget {
 
   std::string programFolder_;
   QPushButton* Wandel = nullptr;
+  QLabel* Meldung = nullptr;  // what the last export wrote
 };
 
 }  // namespace Windows

@@ -1,16 +1,20 @@
 #include "feinstell.h"
 
+#include <QDir>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "box_value.h"
 #include "controls.h"
+#include "file_locations.h"
 #include "number_text.h"
 #include "pictures.h"
 #include "platform_ui.h"
 #include "shift_presets.h"
 #include "show_err.h"
+#include "text.h"
 #include "twips.h"
 
 namespace Windows {
@@ -65,7 +69,25 @@ FEinstell::FEinstell(QWidget* owner, Dialog::ShiftSettings& settings)
   SetFormFont(this);
   setFixedSize(TwipsSize(5010, 3315));
   CreateControls();
+  ShowProfileFile();
   Form_Load();
+}
+
+void FEinstell::ShowProfileFile() {
+  // Which file "neue Werte übernehmen" writes, at the foot of the window;
+  // a long path is shortened in the middle, the whole one is its tooltip.
+  const Dialog::ProfileFiles files = Dialog::LocateProfile(settings_.programFolder);
+  QString tip = QStringLiteral("Die Parameter werden gespeichert in %1").arg(QDir::toNativeSeparators(FromFilePath(files.store)));
+  if (files.read != files.store) {
+    tip += QStringLiteral(";\nbis dahin gelten die Werte aus %1").arg(QDir::toNativeSeparators(FromFilePath(files.read)));
+  }
+  auto* label = new QLabel(this);
+  label->setObjectName(QStringLiteral("Datei"));
+  label->setGeometry(TwipsRect(360, 3060, 4410, 195));
+  label->setTextFormat(Qt::PlainText);
+  const QString text = QStringLiteral("Datei: ") + QDir::toNativeSeparators(FromFilePath(files.store));
+  label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width()));
+  label->setToolTip(tip);
 }
 
 void FEinstell::CreateControls() {
@@ -106,7 +128,7 @@ void FEinstell::Cmd_Click(int index) {
 
 void FEinstell::ShowParameters(const Geoid::ShiftParameters& params) {
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    boxes_[i]->setText(QString::fromStdString(Dialog::NumberText(params.*Dialog::ShiftKeys[i].field)));
+    boxes_[i]->setText(FromUtf8(Dialog::NumberText(params.*Dialog::ShiftKeys[i].field)));
   }
 }
 

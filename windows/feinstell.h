@@ -1,7 +1,7 @@
 // FEinstell: the window of the datum-shift parameters Bessel -> WGS84.  It
 // shows the parameters in memory, fills its boxes from four regional
 // presets, and on acceptance takes the boxes over and stores them in
-// "GPS.ini".
+// "GPS.ini", whose path it shows at its foot.
 #pragma once
 
 #include <QDialog>
@@ -27,6 +27,8 @@ class FEinstell : public QDialog {
 
  private:
   void CreateControls();
+  // A line that names the profile file the parameters are stored in.
+  void ShowProfileFile();
   void Form_Load();
   // 0 accepts the boxes, 1 to 4 fill them from a preset, 9 closes the window
   // without taking anything over.  Every error is reported with "ini".

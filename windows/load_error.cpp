@@ -4,6 +4,7 @@
 #include "number_text.h"
 #include "error.h"
 #include "platform_ui.h"
+#include "text.h"
 
 namespace Windows {
 
@@ -33,7 +34,7 @@ QString UnreadableShiftKey(const std::string& IniPath) {
 
 int ReportLoadError(const Dialog::ShiftSettings& settings) {
   const CurrentError error = TakeCurrentError();
-  ShowMessage(LoadErrorText(error.description, error.number, QString::fromStdString(settings.IniPath),
+  ShowMessage(LoadErrorText(error.description, error.number, FromFilePath(settings.IniPath),
                             UnreadableShiftKey(settings.IniPath)));
   RestoreNormalPointer();
   return LoadFailureExitCode;

@@ -7,6 +7,7 @@
 
 #include "number_text.h"
 #include "open_file_filter.h"
+#include "text.h"
 
 namespace Dialog {
 namespace {
@@ -16,11 +17,10 @@ OpenFileDlgHook& Hook() {
   return hook;
 }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
-QString DefaultOpenFileFilter() { return FromUtf8(DefaultFileFilter); }
+QString DefaultOpenFileFilter() { return Windows::FromUtf8(DefaultFileFilter); }
 
 void SetOpenFileDlgHook(OpenFileDlgHook hook) { Hook() = std::move(hook); }
 
@@ -31,8 +31,8 @@ QString OpenFileDlg(const QString& filter, const std::optional<QString>& initial
   // that the label names (our choice), so that the export's dialog shows
   // the *.txt files.
   QStringList nameFilters;
-  for (const FilterEntry& entry : FilterEntries(ConvertFilter(filter.toUtf8().toStdString()))) {
-    nameFilters << FromUtf8(NameFilterText(entry));
+  for (const FilterEntry& entry : FilterEntries(ConvertFilter(Windows::ToUtf8(filter)))) {
+    nameFilters << Windows::FromUtf8(NameFilterText(entry));
   }
 
   QFileDialog dialog(QApplication::activeWindow());
@@ -61,7 +61,7 @@ QString OpenFileDlg(const QString& filter, const std::optional<QString>& initial
   // result is the text up to the first NUL of that list, the folder alone.
   const QString path = files.size() > 1 ? dialog.directory().absolutePath() : files.first();
   // the path up to its first NUL, as the old dialog's file buffer held it
-  return QString::fromUtf8(StripNull(QDir::toNativeSeparators(path).toUtf8().toStdString()));
+  return Windows::FromUtf8(StripNull(Windows::ToUtf8(QDir::toNativeSeparators(path))));
 }
 
 }  // namespace Dialog

@@ -7,6 +7,7 @@
 #include "constants.h"
 #include "convert_command.h"
 #include "pipelines.h"
+#include "shift_settings.h"
 
 using namespace gkconv;
 using testing_support::TempDir;
@@ -193,6 +194,22 @@ TEST(Gkconv, ParametersFromAnIniFile) {
   const Result bad = Gkconv({"gk2wgs84", "--ini", dir.File("bad.ini"), "1", "2", "3"});
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find("bad.ini\": Überlauf (Fehler 6)"), std::string::npos) << bad.err;
+}
+
+TEST(Gkconv, HelpNamesTheParameterFileInUse) {
+  TempDir dir;
+  const auto help = [&dir] {
+    std::ostringstream out, err;
+    RunConvertCommand({"--help"}, out, err, dir.Path().string());
+    return Result{0, out.str(), err.str()};
+  };
+  const Result missing = help();
+  WriteFile(dir.File("GPS.ini"), "[GPS]\r\ndx=1\r\n");
+  const Result present = help();
+  const std::string inUse = "Verwendete Parameterdatei: " + dir.File("GPS.ini") + "\n";
+  EXPECT_NE(missing.out.find(inUse + "  (noch nicht angelegt: es gelten die eingebauten Werte)\n"), std::string::npos)
+      << missing.out;
+  EXPECT_EQ(present.out.substr(present.out.size() - inUse.size()), inUse) << present.out;
 }
 
 namespace {

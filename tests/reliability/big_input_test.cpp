@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
+#include "common/child_process.h"
 #include "common/temp_dir.h"
 #include "error.h"
 #include "route_export.h"

@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
+#include "common/child_process.h"
 #include "common/temp_dir.h"
 #include "error.h"
 #include "number_text.h"
@@ -78,13 +79,17 @@ RouteExport::ExportHooks Hooks(std::vector<std::string> files, std::vector<std::
 
 // --- Read-only folder -----------------------------------------------------
 
+// The program's folder is read-only, and so is the folder that would hold the
+// user's configuration folder: storing goes to the user's GPS.ini and fails.
 TEST(ReadOnlyFolder, GpsIniIsNotChangedAndTheFailureNamesTheFile) {
   TempDir dir;
   const std::string ini = dir.File("GPS.ini");
+  const std::string userIni = dir.File("config") + "/GK-Wandler/GPS.ini";
   WriteFile(ini, OldIni);
   if (const std::string why = MakeReadOnly(dir.Path()); !why.empty()) GTEST_SKIP() << why;
 
   const auto r = RunInChild({true, -1}, [&](const auto& say) {
+    setenv("XDG_CONFIG_HOME", dir.File("config").c_str(), 1);
     Dialog::ShiftSettings settings{dir.Path().string()};
     Dialog::LoadShiftParams(settings);
     try {
@@ -101,7 +106,7 @@ TEST(ReadOnlyFolder, GpsIniIsNotChangedAndTheFailureNamesTheFile) {
     return settings.ShiftParams.dx == 591.28 && settings.ShiftParams.rotz == 1.458 ? 0 : 2;
   });
   EXPECT_EQ(r.status, 0) << r.report;
-  EXPECT_EQ(r.report, "75 Die Datei \"" + ini + "\" konnte nicht geschrieben werden (keine Berechtigung).");
+  EXPECT_EQ(r.report, "75 Die Datei \"" + userIni + "\" konnte nicht geschrieben werden (keine Berechtigung).");
   EXPECT_EQ(ReadFile(ini), OldIni);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"GPS.ini"});
 }
@@ -135,11 +140,18 @@ TEST(ReadOnlyFolder, RouteFilesStayAsTheyWereAndTheFailureNamesTheFile) {
   if (const std::string why = MakeReadOnly(dir.Path()); !why.empty()) GTEST_SKIP() << why;
 
   const auto r = RunInChild({true, -1}, [&](const auto& say) {
+    RouteExport::ExportHooks hooks = Hooks({route}, nullptr);
+    int dialogs = 0;
+    hooks.ChooseFile = [&dialogs, choose = hooks.ChooseFile] {
+      ++dialogs;
+      return choose();
+    };
     try {
-      RouteExport::ExportRoutes(rte, Hooks({route}, nullptr));
+      RouteExport::ExportRoutes(rte, hooks);
     } catch (const Geoid::Error& e) {
       say(std::to_string(e.Number()) + " " + e.Description());
-      return 0;
+      // reported before the user chooses anything
+      return dialogs == 0 ? 0 : 2;
     }
     return 1;
   });
@@ -149,6 +161,27 @@ TEST(ReadOnlyFolder, RouteFilesStayAsTheyWereAndTheFailureNamesTheFile) {
   EXPECT_EQ(ReadFile(rte), "old route file\r\n");
   EXPECT_EQ(ReadFile(gpx), "old gpx file\r\n");
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"routen.gpx", "routen.rte"}));
+}
+
+TEST(ReadOnlyFile, RouteFileThatMayNotBeWrittenIsNotReplaced) {
+  TempDir dir;
+  const std::string rte = dir.File("routen.rte");
+  WriteFile(rte, "old route file\r\n");
+  fs::permissions(dir.Path(), fs::perms::all);
+  fs::permissions(rte, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto r = RunInChild({true, -1}, [&](const auto& say) {
+    try {
+      RouteExport::ExportRoutes(rte, Hooks({}, nullptr));
+    } catch (const Geoid::Error& e) {
+      say(std::to_string(e.Number()));
+      return 0;
+    }
+    return 1;
+  });
+  EXPECT_EQ(r.status, 0) << r.report;
+  EXPECT_EQ(r.report, "75");
+  EXPECT_EQ(ReadFile(rte), "old route file\r\n");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"routen.rte"});
 }
 
 TEST(ReadOnlyFile, GpsIniThatMayNotBeWrittenIsNotReplaced) {

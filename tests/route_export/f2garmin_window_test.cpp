@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QScreen>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -98,10 +99,18 @@ TEST_F(F2GarminWindow, TwoFilesChosenThenCancelWriteTwoRoutesBesideTheProgram) {
   ASSERT_EQ(calls.size(), 3u);
   for (const DialogCall& call : calls) {
     EXPECT_EQ(call.nameFilters, QStringList{QStringLiteral("*.txt (*.txt)")});
-    EXPECT_EQ(call.directory, QDir::currentPath());
     EXPECT_TRUE(call.existingFileOnly);
   }
+  // The first dialog opens in the current folder, each later one where the
+  // user chose the last file.
+  EXPECT_EQ(calls[0].directory, QDir::currentPath());
+  EXPECT_EQ(calls[1].directory, QString::fromStdString(data.Path().string()));
+  EXPECT_EQ(calls[2].directory, QString::fromStdString(data.Path().string()));
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  // The window says what it wrote, in a line of its own.
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Meldung"))->text(),
+            QStringLiteral("2 Routen mit 3 Wegpunkten geschrieben: \"%1\" und \"%2\".")
+                .arg(QString::fromStdString(program.File("routen.rte")), QString::fromStdString(program.File("routen.gpx"))));
 
   const std::vector<std::string> lines = CrLfLines(ReadFile(program.File("routen.rte")));
   ASSERT_EQ(lines.size(), 9u + 4u + 2u + 4u + 1u);
@@ -117,6 +126,15 @@ TEST_F(F2GarminWindow, TwoFilesChosenThenCancelWriteTwoRoutesBesideTheProgram) {
   EXPECT_EQ(lines[14].substr(0, 35), "W  " + harzIdent + "002 N514800.000 E0103700.000 ");
   EXPECT_EQ(lines[19].substr(0, 35), "W  " + elbeIdent + "001 N510316.000 E0134437.000 ");
   EXPECT_TRUE(ReadFile(program.File("routen.gpx")).find("<name>Elbe</name>") != std::string::npos);
+}
+
+TEST_F(F2GarminWindow, NothingChosenIsSaidInTheWindow) {
+  Windows::F2Garmin window(program.Path().string());
+  ClickWandel(window);
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Meldung"))->text(),
+            QStringLiteral("Keine Routendatei gewählt. \"%1\" und \"%2\" enthält nur den Dateikopf.")
+                .arg(QString::fromStdString(program.File("routen.rte")), QString::fromStdString(program.File("routen.gpx"))));
 }
 
 TEST_F(F2GarminWindow, AShortFileIsNamedInAMessageAndTheDialogComesAgain) {
@@ -137,14 +155,24 @@ TEST_F(F2GarminWindow, AShortFileIsNamedInAMessageAndTheDialogComesAgain) {
   EXPECT_EQ(rte.find("Kurz"), std::string::npos);
 }
 
-TEST_F(F2GarminWindow, AnUnwritableProgramFolderIsReportedWithThePath) {
+// A program folder that takes no files (an installed program): the route
+// file goes beside the first chosen route text file, and the window says so.
+TEST_F(F2GarminWindow, WithoutAWritableProgramFolderTheRouteFileGoesBesideTheRouteFiles) {
   WriteFile(program.File("datei"), "no folder");
+  const std::string route = data.File("harz.txt");
+  WriteFile(route, CrLf({"Name=Harz", "x", "x", "x", "x", WaypointLine("Brocken", "X103656Y514759")}));
+  answers = {QString::fromStdString(route)};
   Windows::F2Garmin window(program.File("datei"));
   ClickWandel(window);
-  ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages[0].contains(QString::fromStdString(program.File("datei") + "/routen.rte")))
-      << messages[0].toStdString();
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  EXPECT_NE(ReadFile(data.File("routen.rte")).find("\r\nR  01  Harz"), std::string::npos);
+  EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("Meldung"))->text().contains(QString::fromStdString(data.File("routen.rte"))));
+
+  // Nothing chosen: nowhere to write, and the window says so.
+  Windows::F2Garmin again(program.File("datei"));
+  ClickWandel(again);
+  EXPECT_EQ(again.findChild<QLabel*>(QStringLiteral("Meldung"))->text(),
+            QStringLiteral("Keine Routendatei gewählt; nichts geschrieben."));
 }
 
 }  // namespace

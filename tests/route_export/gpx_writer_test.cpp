@@ -1,30 +1,11 @@
-// The pieces of the GPX file: reading route texts as UTF-8 or Windows-1252,
-// XML escaping and positions from the ddmmss digits.
+// The pieces of the GPX file: XML escaping and positions from the ddmmss
+// digits.
 #include "gpx_writer.h"
 
 #include <gtest/gtest.h>
 
 namespace RouteExport {
 namespace {
-
-TEST(GpxText, Utf8StaysAndEverythingElseIsReadAsWindows1252) {
-  struct Case {
-    std::string bytes;
-    std::string utf8;
-  } cases[] = {
-      {"Harz", "Harz"},
-      {"S\xC3\xBC" "d", "S\xC3\xBC" "d"},               // UTF-8 ü
-      {"S\xFC" "d", "S\xC3\xBC" "d"},                   // Windows-1252 ü
-      {"\x80 5", "\xE2\x82\xAC 5"},                     // euro sign
-      {"\x84quote\x93", "\xE2\x80\x9Equote\xE2\x80\x9C"},
-      {"\x81", "\xC2\x81"},                             // a byte the code page leaves open
-      {"\xC3\x28", "\xC3\x83("},                        // broken sequence: the whole text is 1252
-      {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                 // overlong form is no UTF-8
-      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}, // a surrogate is no UTF-8
-      {"\xF0\x9F\x97\xBA", "\xF0\x9F\x97\xBA"},         // four bytes
-  };
-  for (const Case& c : cases) EXPECT_EQ(TextAsUtf8(c.bytes), c.utf8) << c.bytes;
-}
 
 TEST(GpxText, XmlSpecialAndForbiddenCharacters) {
   struct Case {

@@ -62,7 +62,7 @@ TEST(Pcx5RouteBlock, FourLinesWithNumberNameFieldAndWaypointColumns) {
                            {"ALT", 55}, {"DESCRIPTION", 61}, {"PROXIMITY", 102}, {"SYMBOL", 115}, {";waypts", 122}});
 }
 
-TEST(Pcx5RouteBlock, NameFieldIsFilledOrCutToTwentyBytes) {
+TEST(Pcx5RouteBlock, NameFieldIsFilledOrCutToTwentyCharacters) {
   struct Case {
     std::string name;
     std::string field;
@@ -71,7 +71,7 @@ TEST(Pcx5RouteBlock, NameFieldIsFilledOrCutToTwentyBytes) {
       {"", "____________________"},
       {"Exactly twenty chars", "Exactly twenty chars"},
       {"A name of 25 characters!!", "A name of 25 charact"},
-      {"Harz=Süd", "Harz=S\xC3\xBC" "d___________"},  // bytes: ü counts two
+      {"Harz=S\xFC" "d", "Harz=S\xFC" "d____________"},  // Windows-1252: ü is one byte
       {"a b  ", "a b  _______________"},                 // blanks stay
   };
   for (const Case& c : cases) {
@@ -84,12 +84,10 @@ TEST(Pcx5RouteBlock, NameFieldIsFilledOrCutToTwentyBytes) {
 
 TEST(Pcx5Waypoint, FullCoordinateTextGivesTheColumnsOfTheRouteHeader) {
   std::string out;
-  std::int64_t count = 0;
-  Waypoint(out, count, "ABC", "X012345Y678901", "Brocken");
+  Waypoint(out, "ABC", 1, "X012345Y678901", "Brocken");
   const std::vector<std::string> lines = CrLfLines(out);
   ASSERT_EQ(lines.size(), 1u);
   const std::string& line = lines[0];
-  EXPECT_EQ(count, 1);
   EXPECT_EQ(line.size(), 118u);
   EXPECT_EQ(line.substr(0, 9), "W  ABC001");
   EXPECT_EQ(line.substr(10, 11), "N678901.000");
@@ -123,8 +121,7 @@ TEST(Pcx5Waypoint, ShortCoordinateTextsShortenTheLine) {
   };
   for (const Case& c : cases) {
     std::string out;
-    std::int64_t count = 0;
-    Waypoint(out, count, "ABC", c.coordinates, "d");
+    Waypoint(out, "ABC", 1, c.coordinates, "d");
     const std::string line = CrLfLines(out).at(0);
     EXPECT_EQ(line.substr(10, c.positions.size()), c.positions) << c.coordinates;
     EXPECT_EQ(line.size(), 118u - (24u - c.positions.size())) << c.coordinates;
@@ -132,7 +129,7 @@ TEST(Pcx5Waypoint, ShortCoordinateTextsShortenTheLine) {
   }
 }
 
-TEST(Pcx5Waypoint, DescriptionIsFilledOrCutToFortyBytes) {
+TEST(Pcx5Waypoint, DescriptionIsFilledOrCutToFortyCharacters) {
   const std::string forty(40, 'D');
   struct Case {
     std::string description;
@@ -145,25 +142,22 @@ TEST(Pcx5Waypoint, DescriptionIsFilledOrCutToFortyBytes) {
   };
   for (const Case& c : cases) {
     std::string out;
-    std::int64_t count = 0;
-    Waypoint(out, count, "ABC", "X012345Y678901", c.description);
+    Waypoint(out, "ABC", 1, "X012345Y678901", c.description);
     EXPECT_EQ(CrLfLines(out).at(0).substr(60, 41), c.field + " ") << c.description;
   }
 }
 
 TEST(Pcx5Waypoint, NumbersRunFrom001AndWrapAfter999) {
   struct Case {
-    std::int64_t before;
+    std::int64_t WaypointCount;
     const char* ident;
-  } cases[] = {{0, "XYZ001"}, {8, "XYZ009"}, {98, "XYZ099"}, {998, "XYZ999"},
-               {999, "XYZ000"}, {1000, "XYZ001"}, {12344, "XYZ345"}};
+  } cases[] = {{1, "XYZ001"}, {9, "XYZ009"}, {99, "XYZ099"}, {999, "XYZ999"},
+               {1000, "XYZ000"}, {1001, "XYZ001"}, {12345, "XYZ345"}};
   for (const Case& c : cases) {
     std::string out;
-    std::int64_t count = c.before;
-    Waypoint(out, count, "XYZ", "X012345Y678901", "");
-    EXPECT_EQ(count, c.before + 1);
-    EXPECT_EQ(CrLfLines(out).at(0).substr(3, 6), c.ident) << c.before;
-    EXPECT_EQ(WaypointIdent("XYZ", c.before + 1), c.ident);
+    Waypoint(out, "XYZ", c.WaypointCount, "X012345Y678901", "");
+    EXPECT_EQ(CrLfLines(out).at(0).substr(3, 6), c.ident) << c.WaypointCount;
+    EXPECT_EQ(WaypointIdent("XYZ", c.WaypointCount), c.ident);
   }
 }
 

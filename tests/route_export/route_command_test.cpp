@@ -69,6 +69,16 @@ TEST_F(RouteCommand, FilesInOrderWithTheGivenIdentifiersIntoTheNamedFile) {
   EXPECT_TRUE(r.err.empty()) << r.err;
 }
 
+TEST_F(RouteCommand, AGpxFileThatCannotBeWrittenIsReportedAndTheRouteFileWritten) {
+  const std::string rte = dir.File("aus.rte");
+  std::filesystem::create_directory(dir.File("aus.gpx"));
+  const Result r = RunRoute({"--ident", "ABC", "-o", rte, a});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(Contains(r.err, dir.File("aus.gpx"))) << r.err;
+  EXPECT_TRUE(Contains(ReadFile(rte), "\r\nR  01  Alpha")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "\"" + rte + "\" geschrieben: 1 Route, 1 Wegpunkt.")) << r.out;
+}
+
 TEST_F(RouteCommand, DefaultOutputIsRoutenRteInTheCurrentFolder) {
   const auto before = std::filesystem::current_path();
   std::filesystem::current_path(dir.Path());

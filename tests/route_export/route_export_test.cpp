@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -293,51 +294,6 @@ TEST(RouteExport, LinesWithThirtyFieldsAreReadLikeAnyOther) {
 
 const std::string Earlier = "earlier content\r\n";
 
-bool CanCreateFileIn(const std::string& folder) {
-  const std::string probe = folder + "/probe";
-  std::FILE* f = std::fopen(probe.c_str(), "wb");
-  if (!f) return false;
-  std::fclose(f);
-  std::remove(probe.c_str());
-  return true;
-}
-
-TEST(RouteExportFailure, ReadOnlyFolderIsReportedWithThePathAndTheEarlierFileStays) {
-  ScratchDir dir;
-  const std::string folder = dir.File("nur-lesen");
-  std::filesystem::create_directory(folder);
-  const std::string rte = folder + "/routen.rte";
-  WriteFile(rte, Earlier);
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (CanCreateFileIn(folder)) GTEST_SKIP() << "the folder stays writable for this user (root)";
-
-  int dialogs = 0;
-  ExportHooks hooks{[&] { ++dialogs; return std::string(); }, ClockSeededRandom(), nullptr};
-  try {
-    ExportRoutes(rte, hooks);
-    FAIL() << "no error";
-  } catch (const Geoid::Error& e) {
-    EXPECT_EQ(e.Number(), Geoid::ErrFileAccess);
-    EXPECT_TRUE(Contains(e.Description(), rte)) << e.Description();
-  }
-  EXPECT_EQ(dialogs, 0) << "reported before the user chooses anything";
-  EXPECT_EQ(ReadFile(rte), Earlier);
-}
-
-TEST(RouteExportFailure, ReadOnlyEarlierFileIsNotReplaced) {
-  ScratchDir dir;
-  const std::string rte = dir.File("routen.rte");
-  WriteFile(rte, Earlier);
-  std::filesystem::permissions(rte, std::filesystem::perms::owner_read);
-  if (std::FILE* f = std::fopen(rte.c_str(), "r+b")) {
-    std::fclose(f);
-    GTEST_SKIP() << "the file stays writable for this user (root)";
-  }
-  ExportHooks hooks{[] { return std::string(); }, ClockSeededRandom(), nullptr};
-  EXPECT_THROW(ExportRoutes(rte, hooks), Geoid::Error);
-  EXPECT_EQ(ReadFile(rte), Earlier);
-}
-
 TEST(RouteExportFailure, AFolderThatCannotExistIsReportedWithThePath) {
   ScratchDir dir;
   WriteFile(dir.File("datei"), "a file, not a folder");
@@ -352,22 +308,68 @@ TEST(RouteExportFailure, AFolderThatCannotExistIsReportedWithThePath) {
   }
 }
 
-TEST(RouteExportFailure, AFailureAtTheEndLeavesTheEarlierRouteFileWholeAndNoTemporaryFiles) {
-  ScratchDir dir;
-  const std::string file = dir.File("r.txt");
-  WriteFile(file, RouteText("N=Neu", {WaypointLine("a", "X103656Y514759")}));
-  Exporter run(dir);
-  WriteFile(run.rte, Earlier);
-  // while the user picks files, a folder with content takes the GPX file's name
-  run.beforeDialog = [&](std::size_t next) {
-    if (next == 1) {
+// The GPX file is an extra: when it cannot be written the route file still
+// is, and the problem is told with the GPX file's name.
+TEST(RouteExportFailure, AGpxFileThatCannotBeWrittenNeverCostsTheRouteFile) {
+  for (const bool fromTheStart : {true, false}) {
+    SCOPED_TRACE(fromTheStart ? "a folder routen.gpx from the start" : "a folder routen.gpx while choosing");
+    ScratchDir dir;
+    const std::string file = dir.File("r.txt");
+    WriteFile(file, RouteText("N=Neu", {WaypointLine("a", "X103656Y514759")}));
+    Exporter run(dir);
+    WriteFile(run.rte, Earlier);
+    const auto folderAsGpx = [&] {
       std::filesystem::create_directory(run.gpx);
       WriteFile(run.gpx + "/inhalt", "x");
-    }
-  };
-  EXPECT_THROW(run.Run({file}), Geoid::Error);
-  EXPECT_EQ(ReadFile(run.rte), Earlier);
-  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"r.txt", "routen.gpx", "routen.rte"}));
+    };
+    if (fromTheStart) folderAsGpx();
+    run.beforeDialog = [&](std::size_t next) {
+      if (next == 1 && !fromTheStart) folderAsGpx();
+    };
+    const ExportSummary summary = run.Run({file}, {"ABC"});
+    EXPECT_EQ(summary.routes, 1);
+    EXPECT_EQ(summary.rtePath, run.rte);
+    EXPECT_TRUE(summary.gpxPath.empty());
+    EXPECT_TRUE(Contains(summary.gpxProblem, run.gpx)) << summary.gpxProblem;
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0], summary.gpxProblem);
+    EXPECT_TRUE(Contains(ReadFile(run.rte), "R  01  Neu")) << ReadFile(run.rte);
+    EXPECT_EQ(ReadFile(run.gpx + "/inhalt"), "x");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"r.txt", "routen.gpx", "routen.rte"}));
+  }
+}
+
+// Route text files written on Linux are UTF-8: the route file gets their
+// texts in Windows-1252, cut by characters; the GPX file keeps UTF-8.  A
+// file that is not UTF-8 is taken as Windows-1252 bytes, as it stands.
+TEST(RouteExport, Utf8RouteFilesReachTheRouteFileInWindows1252) {
+  ScratchDir dir;
+  const std::string utf8 = dir.File("utf8.txt"), ansi = dir.File("ansi.txt");
+  // "Rundweg Feldbergsstüde" has 22 characters, "Weg über Stock und Stein, am Bach entlang bis zur Brücke" more
+  // than 40; "Łódź" has two characters Windows-1252 lacks.
+  WriteFile(utf8, "\xEF\xBB\xBF" + RouteText("Name=Rundweg Feldbergsst\xC3\xBC" "de",
+                                            {WaypointLine("Weg \xC3\xBC" "ber Stock und Stein, am Bach entlang bis zur "
+                                                          "Br\xC3\xBC" "cke",
+                                                          "X103656Y514759"),
+                                             WaypointLine("\xC5\x81\xC3\xB3" "d\xC5\xBA", "X103700Y514800")}));
+  WriteFile(ansi, RouteText("Name=Rundweg Feldbergsst\xFC" "de",
+                            {WaypointLine("Weg \xFC" "ber Stock und Stein, am Bach entlang bis zur Br\xFC" "cke",
+                                          "X103656Y514759")}));
+  Exporter run(dir);
+  run.Run({utf8, ansi}, {"ABC", "DEF"});
+  const std::vector<std::string> lines = CrLfLines(ReadFile(run.rte));
+  ASSERT_EQ(lines.size(), 9u + 4u + 2u + 4u + 1u);
+  EXPECT_EQ(lines[10], "R  01  Rundweg Feldbergsst\xFC");
+  EXPECT_EQ(lines[13].substr(60, 41), "Weg \xFC" "ber Stock und Stein, am Bach entlan ");
+  EXPECT_EQ(lines[14].substr(60, 40), "?\xF3" "d?" + std::string(36, ' '));
+  // the ANSI file gives the same bytes
+  EXPECT_EQ(lines[16], lines[10].substr(0, 3) + "02" + lines[10].substr(5));
+  EXPECT_EQ(lines[19].substr(60, 40), lines[13].substr(60, 40));
+
+  const std::string gpx = ReadFile(run.gpx);
+  EXPECT_TRUE(Contains(gpx, "<name>Rundweg Feldbergsst\xC3\xBC" "de</name>")) << gpx;
+  EXPECT_TRUE(Contains(gpx, "<desc>\xC5\x81\xC3\xB3" "d\xC5\xBA</desc>")) << gpx;
+  EXPECT_EQ(std::count(gpx.begin(), gpx.end(), '\xEF'), 0) << "no byte-order mark in a name";
 }
 
 TEST(RouteExport, GpxPathTakesTheExtensionsPlace) {

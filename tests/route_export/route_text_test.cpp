@@ -9,24 +9,6 @@ namespace {
 
 using Lines = std::vector<std::string_view>;
 
-TEST(RouteTextLines, CrLfAndLfEndingsGiveTheSameLines) {
-  struct Case {
-    std::string text;
-    Lines lines;
-  } cases[] = {
-      {"", {}},
-      {"a", {"a"}},
-      {"a\r\n", {"a"}},
-      {"a\n", {"a"}},
-      {"a\r\nb\nc", {"a", "b", "c"}},
-      {"\r\n\r\n", {"", ""}},
-      {"a\r\n\r\nb\r\n", {"a", "", "b"}},
-      {"a\rb\r\n", {"a\rb"}},    // a CR alone ends no line
-      {"a\r\r\n", {"a\r"}},      // only the CR right before LF belongs to the ending
-  };
-  for (const Case& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
-}
-
 TEST(RouteTextTabs, KTabsGiveKPlusOneFieldsTakenAsTheyStand) {
   struct Case {
     std::string line;

@@ -5,7 +5,15 @@
 #include "common/temp_dir.h"
 #include "constants.h"
 #include "error.h"
+#include "file_locations.h"
 #include "shift_settings.h"
+
+#ifndef _WIN32
+#include <cstdlib>
+#include <functional>
+
+#include "common/child_process.h"
+#endif
 
 using Dialog::LoadShiftParams;
 using Dialog::ReadShiftParams;
@@ -84,6 +92,24 @@ TEST_F(ShiftSettingsTest, StoreKeepsEveryOtherLineOfTheFile) {
             "rotx=-0.52\r\nroty=-0.15\r\nrotz=2.82\r\n\n[Z]\r\n");
 }
 
+// A GPS.ini copied from Windows may have its name in another case; it is
+// the profile file, read and written, and no second file is made.
+TEST_F(ShiftSettingsTest, ProfileFileInAnotherCaseIsUsedAndWritten) {
+  WriteFile(dir.File("gps.ini"), "[GPS]\r\ndx=1\r\n");
+  LoadShiftParams(settings);
+  EXPECT_EQ(settings.IniPath, dir.File("gps.ini"));
+  EXPECT_EQ(settings.ShiftParams.dx, 1);
+  StoreShiftParams(settings, Nrw);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"gps.ini"});
+  ExpectParams(ReadShiftParams(dir.File("gps.ini")), Nrw);
+
+  // The exact name wins, and of several others the first in order.
+  WriteFile(dir.File("Gps.Ini"), "");
+  EXPECT_EQ(Dialog::ProfileFileIn(dir.Path().string()), dir.File("Gps.Ini"));
+  WriteFile(dir.File("GPS.ini"), "");
+  EXPECT_EQ(Dialog::ProfileFileIn(dir.Path().string()), dir.File("GPS.ini"));
+}
+
 TEST_F(ShiftSettingsTest, FailedStoreIsReportedNamingTheFileAndChangesNothing) {
   LoadShiftParams(settings);
   std::filesystem::create_directory(Ini());  // a folder where the file should be
@@ -96,3 +122,74 @@ TEST_F(ShiftSettingsTest, FailedStoreIsReportedNamingTheFileAndChangesNothing) {
   }
   ExpectParams(settings.ShiftParams, Defaults);
 }
+
+#ifndef _WIN32
+// An installed program: its folder cannot be written (the test runs it as an
+// unprivileged user in a child), so storing goes to the user's
+// configuration folder, named by XDG_CONFIG_HOME.
+class InstalledShiftSettings : public testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    fs::create_directory(program.Path() / "bin");
+    fs::create_directory(config.Path() / "config");
+    // The user owns their configuration folder.
+    if (reliability::RunningAsRoot()) {
+      ASSERT_EQ(chown(config.File("config").c_str(), reliability::UnprivilegedUid, reliability::UnprivilegedGid), 0);
+    }
+  }
+  std::string Bin() const { return program.File("bin"); }
+  std::string BesideProgram() const { return Bin() + "/GPS.ini"; }
+  std::string UserFile() const { return config.File("config") + "/GK-Wandler/GPS.ini"; }
+
+  // Runs body as the user of an installed program; the report holds what failed.
+  reliability::ChildResult AsUser(const std::function<std::string(Dialog::ShiftSettings&)>& body) {
+    namespace fs = std::filesystem;
+    fs::permissions(Bin(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    return reliability::RunInChild({true, -1}, [&](const auto& say) {
+      setenv("XDG_CONFIG_HOME", config.File("config").c_str(), 1);
+      Dialog::ShiftSettings settings{Bin()};
+      const std::string failure = body(settings);
+      say(failure);
+      return failure.empty() ? 0 : 1;
+    });
+  }
+
+  TempDir program, config;
+};
+
+TEST_F(InstalledShiftSettings, StartsFromTheProgramsFileAndStoresForTheUser) {
+  const std::string start = "[GPS]\r\ndx=1\r\ndy=2\r\n";
+  WriteFile(BesideProgram(), start);
+  const auto r = AsUser([&](Dialog::ShiftSettings& settings) -> std::string {
+    LoadShiftParams(settings);
+    if (settings.IniPath != UserFile()) return "stores into " + settings.IniPath;
+    const Geoid::ShiftParameters& p = settings.ShiftParams;
+    if (p.dx != 1 || p.dy != 2 || p.dz != 396.39) return "starting values not from the program's file";
+    StoreShiftParams(settings, Nrw);
+    Dialog::ShiftSettings later{Bin()};
+    LoadShiftParams(later);
+    if (later.ShiftParams.dx != 586 || later.ShiftParams.rotz != 2.82) return "stored values not read back";
+    return "";
+  });
+  EXPECT_EQ(r.status, 0) << r.report;
+  EXPECT_EQ(ReadFile(UserFile()), "[GPS]\r\ndx=586\r\ndy=87\r\ndz=409\r\ndm=9\r\nrotx=-0.52\r\nroty=-0.15\r\nrotz=2.82\r\n");
+  EXPECT_EQ(ReadFile(BesideProgram()), start);
+}
+
+TEST_F(InstalledShiftSettings, AnUnreadableStartingValueNamesTheProgramsFile) {
+  WriteFile(BesideProgram(), "[GPS]\r\ndz=1e999\r\n");
+  const auto r = AsUser([&](Dialog::ShiftSettings& settings) -> std::string {
+    try {
+      LoadShiftParams(settings);
+      return "no error";
+    } catch (const Geoid::Error& e) {
+      if (e.Number() != Geoid::ErrOverflow) return "error " + std::to_string(e.Number());
+    }
+    return settings.IniPath == BesideProgram() ? "" : "the error names " + settings.IniPath;
+  });
+  EXPECT_EQ(r.status, 0) << r.report;
+  EXPECT_FALSE(std::filesystem::exists(UserFile()));
+}
+#endif

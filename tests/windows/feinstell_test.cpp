@@ -143,7 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadBoxCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FEinstellTest, FailedWriteIsReportedTakesNothingOverAndTheWindowStaysOpen) {
+  // Neither the program folder nor a configuration folder can be made.
   settings.programFolder = folder.filePath(QStringLiteral("missing/folder")).toStdString();
+  QFile notAFolder(folder.filePath(QStringLiteral("datei")));
+  ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+  notAFolder.close();
+  qputenv("XDG_CONFIG_HOME", notAFolder.fileName().toLocal8Bit());
   Dialog::LoadShiftParams(settings);
   FEinstell window(nullptr, settings);
   window.show();
@@ -157,6 +162,16 @@ TEST_F(FEinstellTest, FailedWriteIsReportedTakesNothingOverAndTheWindowStaysOpen
   EXPECT_EQ(lines[3], QStringLiteral("in: ini"));
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(Params(settings.ShiftParams), Defaults);
+}
+
+// The window names the file it stores into: beside a program whose folder
+// takes files; the user's own when the program is installed.
+TEST_F(FEinstellTest, NamesTheFileItStoresInto) {
+  FEinstell window(nullptr, settings);
+  const QLabel* file = Find<QLabel>(window, "Datei");
+  EXPECT_EQ(file->text(), QStringLiteral("Datei: ") + IniFile());
+  EXPECT_TRUE(file->toolTip().contains(IniFile())) << file->toolTip().toStdString();
+  EXPECT_FALSE(file->toolTip().contains(QStringLiteral("bis dahin")));
 }
 
 TEST_F(FEinstellTest, TitleBarCloseTakesNothingOver) {

@@ -37,6 +37,9 @@ class WindowTest : public testing::Test {
     ASSERT_TRUE(folder.isValid());
     savedLocale = QLocale();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Where an unwritable program folder sends GPS.ini: never the real home.
+    savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());
     Dialog::LoadShiftParams(settings);
     Windows::SetMessageHook([this](const QString& caption, const QString& text) {
       captions.push_back(caption);
@@ -53,6 +56,11 @@ class WindowTest : public testing::Test {
   void TearDown() override {
     Windows::SetMessageHook({});
     Windows::SetModalHook({});
+    if (savedConfigHome.isNull()) {
+      qunsetenv("XDG_CONFIG_HOME");
+    } else {
+      qputenv("XDG_CONFIG_HOME", savedConfigHome);
+    }
     QLocale::setDefault(savedLocale);
   }
 
@@ -125,6 +133,7 @@ class WindowTest : public testing::Test {
   QTemporaryDir folder;
   Dialog::ShiftSettings settings{folder.path().toStdString()};
   QLocale savedLocale;
+  QByteArray savedConfigHome;
   QStringList captions;
   QStringList messages;
   int modalOpenings = 0;

@@ -1,0 +1,53 @@
+// The candidate operations from one geographic CRS to another, prepared once
+// for a pair of datums, and the choice among them per point.
+//
+// PROJ lists every operation between the two datums (no ballpark: an
+// operation that only swaps the ellipsoid is never a candidate).  Those whose
+// grid is missing are passed over when Debian does not ship the grid and are
+// an error when it does (debian_grids.h).  The rest are sorted by the
+// accuracy that EPSG states, the most accurate first (unknown accuracy last;
+// of two equal ones the one with the smaller area first, as PROJ does).  A
+// point takes the first candidate whose area holds it: that is the most
+// accurate operation for its place, e.g. BeTA2007 (0.9 m as EPSG states it,
+// cm within the states) rather than the metre-level seven-parameter sets.
+// A point outside every area is an error: there is no fallback.
+//
+// The areas are the bounding boxes in PROJ's database (EPSG describes the
+// areas by polygons, PROJ keeps their boxes), so the box of "Germany -
+// onshore" also takes in border strips of the neighbouring countries.
+#pragma once
+
+#include <vector>
+
+#include "operation.h"
+#include "proj_context.h"
+
+namespace Official {
+
+// A bounding box in degrees; west > east when it crosses 180°.
+struct Area {
+  double west = -180.0, south = -90.0, east = 180.0, north = 90.0;
+  bool Contains(double longitude, double latitude) const {
+    if (latitude < south || latitude > north) return false;
+    return west <= east ? longitude >= west && longitude <= east : longitude >= west || longitude <= east;
+  }
+};
+
+struct Candidate {
+  Area area;
+  PjPtr transform;  // longitude, latitude in the source's angle unit -> the same in the target
+  Operation info;
+};
+
+// The candidates from sourceGeographic to targetGeographic, most accurate
+// first.  Throws Error(MissingGrid) when a grid of Debian's proj-data is
+// missing, Error(OutsideArea) when PROJ knows no operation at all.
+std::vector<Candidate> DatumCandidates(ProjContext& ctx, const PJ* sourceGeographic, const PJ* targetGeographic);
+
+// Index of the first candidate whose area holds the point, -1 when none does.
+int ChooseCandidate(const std::vector<Candidate>& candidates, double longitude, double latitude);
+
+// The union of the candidates' areas, for the message about a point outside.
+Area CoveredArea(const std::vector<Candidate>& candidates);
+
+}  // namespace Official

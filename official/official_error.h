@@ -1,0 +1,30 @@
+// The one error type of the official transformations: what went wrong, for
+// callers that react to it, and a German text for the user.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Official {
+
+enum class ErrorKind {
+  UnknownSystem,      // a name outside the table of systems, or an EPSG code PROJ does not know
+  UnsupportedSystem,  // a system that cannot take part in this direction (e.g. "utm" as the source)
+  InvalidPoint,       // a coordinate that cannot belong to the system (zone digits, not a number)
+  OutsideArea,        // no official operation covers the point
+  MissingDatabase,    // PROJ's database proj.db was not found
+  MissingGrid,        // a grid that Debian's proj-data installs was not found
+  ProjFailure,        // PROJ failed in another way
+};
+
+class Error : public std::runtime_error {
+ public:
+  Error(ErrorKind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+
+  ErrorKind Kind() const { return kind_; }
+
+ private:
+  ErrorKind kind_;
+};
+
+}  // namespace Official

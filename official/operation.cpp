@@ -1,0 +1,16 @@
+#include "operation.h"
+
+#include "number_text.h"
+
+namespace Official {
+
+std::string DescribeOperation(const Operation& operation) {
+  std::string text = operation.name;
+  if (!operation.code.empty()) text += ", " + operation.code;
+  text += ", Genauigkeit ";
+  text += operation.accuracy ? ShortDecimalText(*operation.accuracy) + " m" : std::string("unbekannt");
+  for (const auto& grid : operation.grids) text += ", Gitter " + grid;
+  return text;
+}
+
+}  // namespace Official

@@ -1,0 +1,278 @@
+#include "transformer.h"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "datum_operations.h"
+#include "number_text.h"
+#include "proj_context.h"
+#include "runnable_operation.h"
+#include "zones.h"
+
+namespace Official {
+
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+
+std::string NameOf(const PJ* object) {
+  const char* name = proj_get_name(object);
+  return name ? name : "?";
+}
+
+std::string EpsgText(int code) { return "EPSG:" + std::to_string(code); }
+
+// The CRS of an EPSG code; geographic or projected, else it cannot take part.
+PjPtr CrsOf(ProjContext& ctx, int code) {
+  const std::string text = std::to_string(code);
+  ctx.ClearMessage();
+  PjPtr crs(proj_create_from_database(ctx.get(), "EPSG", text.c_str(), PJ_CATEGORY_CRS, 0, nullptr));
+  if (!crs) {
+    throw Error(ErrorKind::UnknownSystem, "PROJ kennt kein Koordinatensystem " + EpsgText(code) + ".");
+  }
+  switch (proj_get_type(crs.get())) {
+    case PJ_TYPE_GEOGRAPHIC_2D_CRS:
+    case PJ_TYPE_GEOGRAPHIC_3D_CRS:
+    case PJ_TYPE_PROJECTED_CRS: return crs;
+    default: break;
+  }
+  throw Error(ErrorKind::UnsupportedSystem, EpsgText(code) + " („" + NameOf(crs.get()) +
+                                                "“) ist weder geografisch noch projiziert; umgerechnet werden "
+                                                "nur Lage-Koordinaten geografischer oder projizierter Systeme.");
+}
+
+// Radians per unit of the first axis of a CRS, and whether that axis points
+// north or south (latitude or northing first).
+struct FirstAxis {
+  double radiansPerUnit = kRadiansPerDegree;
+  bool northOrSouth = false;
+};
+
+FirstAxis FirstAxisOf(ProjContext& ctx, const PJ* crs) {
+  FirstAxis axis;
+  const PjPtr cs(proj_crs_get_coordinate_system(ctx.get(), crs));
+  const char* direction = nullptr;
+  double factor = 0.0;
+  if (cs && proj_cs_get_axis_info(ctx.get(), cs.get(), 0, nullptr, nullptr, &direction, &factor, nullptr,
+                                  nullptr, nullptr)) {
+    if (factor > 0.0) axis.radiansPerUnit = factor;
+    const std::string d = direction ? direction : "";
+    axis.northOrSouth = d == "north" || d == "south";
+  }
+  return axis;
+}
+
+// The single conversion from one CRS to another on the same datum, with
+// longitude before latitude and easting before northing.
+PjPtr ConversionBetween(ProjContext& ctx, const PJ* from, const PJ* to) {
+  ctx.ClearMessage();
+  const FactoryPtr factory(proj_create_operation_factory_context(ctx.get(), nullptr));
+  const ObjectListPtr list(factory ? proj_create_operations(ctx.get(), from, to, factory.get()) : nullptr);
+  if (list && proj_list_get_count(list.get()) > 0) {
+    const PjPtr op(proj_list_get(ctx.get(), list.get(), 0));
+    if (op) {
+      PjPtr runnable = RunnableOperation(ctx, op.get());
+      if (runnable) return runnable;
+    }
+  }
+  throw Error(ErrorKind::ProjFailure, "PROJ kann nicht von „" + NameOf(from) + "“ nach „" + NameOf(to) +
+                                          "“ umrechnen: " + ctx.LastMessage());
+}
+
+// Runs one step of a conversion; what went wrong in PROJ becomes an Error
+// that names the step: kind ("Abbildung", "Transformation") and name.
+PJ_COORD Apply(ProjContext& ctx, PJ* step, PJ_COORD c, const char* kind, const std::string& name) {
+  const PJ_COORD r = proj_trans(step, PJ_FWD, c);
+  if (std::isfinite(r.xyzt.x) && std::isfinite(r.xyzt.y) && r.xyzt.x != HUGE_VAL) return r;
+  const int code = proj_errno(step);
+  proj_errno_reset(step);
+  const char* reason = proj_context_errno_string(ctx.get(), code);
+  const std::string text = std::string(kind) + " „" + name + "“: " + (reason ? reason : "?");
+  switch (code) {
+    case PROJ_ERR_COORD_TRANSFM_OUTSIDE_GRID:
+    case PROJ_ERR_COORD_TRANSFM_GRID_AT_NODATA:
+      throw Error(ErrorKind::OutsideArea, "Der Punkt liegt außerhalb des Gitters der Transformation. " + text);
+    case PROJ_ERR_COORD_TRANSFM_INVALID_COORD:
+    case PROJ_ERR_COORD_TRANSFM_OUTSIDE_PROJECTION_DOMAIN:
+      throw Error(ErrorKind::InvalidPoint, "Der Punkt passt nicht zum Koordinatensystem. " + text);
+    default: throw Error(ErrorKind::ProjFailure, "PROJ konnte den Punkt nicht umrechnen. " + text);
+  }
+}
+
+// One end of a conversion: a system, its geographic CRS, and per zone the
+// conversion between the two (none when the system is that geographic CRS).
+struct End {
+  System system;
+  int firstZone = 0;               // zone of stages[0]; 0 for a system without zones
+  std::vector<int> epsg;           // per zone
+  std::vector<PjPtr> stages;       // per zone: source: system -> geographic, target: geographic -> system
+  std::vector<std::string> names;  // per zone: PROJ's name of the system
+  PjPtr geographic;                // the system's geodetic CRS
+  double degreesPerUnit = 1.0;     // of the geographic CRS's angles
+  bool latitudeOrNorthingFirst = false;  // the given order differs from PROJ's normalized one
+
+  std::size_t Index(int zone) const { return firstZone == 0 ? 0 : static_cast<std::size_t>(zone - firstZone); }
+};
+
+End MakeEnd(ProjContext& ctx, const System& system, bool isSource) {
+  End end;
+  end.system = system;
+  int first = 0, last = 0;
+  if (system.family != Family::Epsg && system.family != Family::Etrs89Geographic) {
+    const ZoneRange range = Zones(system.family);
+    first = system.zone != 0 ? system.zone : range.first;
+    last = system.zone != 0 ? system.zone : range.last;
+  }
+  end.firstZone = first;
+  for (int zone = first; zone <= last; ++zone) {
+    const int code = system.family == Family::Epsg ? system.epsg : EpsgCode({system.family, zone, 0});
+    PjPtr crs = CrsOf(ctx, code);
+    if (!end.geographic) {
+      end.geographic.reset(proj_crs_get_geodetic_crs(ctx.get(), crs.get()));
+      const PJ_TYPE type = end.geographic ? proj_get_type(end.geographic.get()) : PJ_TYPE_UNKNOWN;
+      if (type != PJ_TYPE_GEOGRAPHIC_2D_CRS && type != PJ_TYPE_GEOGRAPHIC_3D_CRS) {
+        throw Error(ErrorKind::UnsupportedSystem,
+                    EpsgText(code) + " („" + NameOf(crs.get()) + "“) beruht auf keinem geografischen System.");
+      }
+      end.degreesPerUnit = FirstAxisOf(ctx, end.geographic.get()).radiansPerUnit / kRadiansPerDegree;
+      end.latitudeOrNorthingFirst = system.family == Family::Epsg ? FirstAxisOf(ctx, crs.get()).northOrSouth
+                                                                    : NamedLatitudeFirst(system.family);
+    }
+    PjPtr stage;
+    if (!proj_is_equivalent_to_with_ctx(ctx.get(), crs.get(), end.geographic.get(),
+                                        PJ_COMP_EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS)) {
+      stage = isSource ? ConversionBetween(ctx, crs.get(), end.geographic.get())
+                       : ConversionBetween(ctx, end.geographic.get(), crs.get());
+    }
+    end.epsg.push_back(code);
+    end.names.push_back(NameOf(crs.get()));
+    end.stages.push_back(std::move(stage));
+  }
+  return end;
+}
+
+}  // namespace
+
+// Everything prepared for one pair of systems.
+struct Plan {
+  End from;
+  End to;
+  std::vector<Candidate> candidates;  // empty: both on the same datum
+  Operation noDatumChange{NoDatumChangeName, "", 0.0, {}};
+};
+
+struct Transformer::Impl {
+  explicit Impl(const std::string& dataDirectory) : ctx(dataDirectory) {}
+
+  Plan& PlanFor(const System& from, const System& to);
+  Result Run(Plan& plan, const Point& point);
+  [[noreturn]] void RaiseOutside(const Plan& plan, double longitude, double latitude);
+
+  ProjContext ctx;  // first: destroyed after every PROJ object below
+  std::vector<std::unique_ptr<Plan>> plans;
+  Plan* last = nullptr;
+  // Pairs that could not be prepared, with their error: raised again at once
+  // for every further point instead of searching PROJ anew.
+  struct Failure {
+    System from, to;
+    Error error;
+  };
+  std::vector<Failure> failures;
+};
+
+Plan& Transformer::Impl::PlanFor(const System& from, const System& to) {
+  if (last && last->from.system == from && last->to.system == to) return *last;
+  for (auto& plan : plans) {
+    if (plan->from.system == from && plan->to.system == to) return *(last = plan.get());
+  }
+  for (const auto& failure : failures) {
+    if (failure.from == from && failure.to == to) throw failure.error;
+  }
+  auto plan = std::make_unique<Plan>();
+  try {
+    if (from.family == Family::Etrs89Utm && from.zone == 0) SourceZone(from, 0.0);  // "utm" is no source
+    ctx.RequireDatabase();
+    plan->from = MakeEnd(ctx, from, true);
+    plan->to = MakeEnd(ctx, to, false);
+    if (!proj_is_equivalent_to_with_ctx(ctx.get(), plan->from.geographic.get(), plan->to.geographic.get(),
+                                        PJ_COMP_EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS)) {
+      plan->candidates = DatumCandidates(ctx, plan->from.geographic.get(), plan->to.geographic.get());
+    }
+  } catch (const Error& e) {
+    failures.push_back({from, to, e});
+    throw;
+  }
+  plans.push_back(std::move(plan));
+  return *(last = plans.back().get());
+}
+
+void Transformer::Impl::RaiseOutside(const Plan& plan, double longitude, double latitude) {
+  const Area covered = CoveredArea(plan.candidates);
+  throw Error(ErrorKind::OutsideArea,
+              "Der Punkt (Breite " + DecimalText(latitude, 4) + "°, Länge " + DecimalText(longitude, 4) +
+                  "° in " + NameOf(plan.from.geographic.get()) +
+                  ") liegt außerhalb des Gebiets der amtlichen Transformationen von " +
+                  NameOf(plan.from.geographic.get()) + " nach " + NameOf(plan.to.geographic.get()) + " (" +
+                  DecimalText(covered.south, 2) + "° bis " + DecimalText(covered.north, 2) + "° Breite, " +
+                  DecimalText(covered.west, 2) + "° bis " + DecimalText(covered.east, 2) +
+                  "° Länge). Eine Näherung im Meterbereich wird nicht verwendet.");
+}
+
+Result Transformer::Impl::Run(Plan& plan, const Point& point) {
+  if (!std::isfinite(point.first) || !std::isfinite(point.second) || !std::isfinite(point.height)) {
+    throw Error(ErrorKind::InvalidPoint, "Eine Koordinate des Punktes ist keine endliche Zahl.");
+  }
+  // Into PROJ's normalized order: longitude, latitude or easting, northing.
+  double x = point.first, y = point.second;
+  if (plan.from.latitudeOrNorthingFirst) std::swap(x, y);
+
+  // 1. From the source system to its geographic coordinates.
+  const int sourceZone = SourceZone(plan.from.system, x);
+  PJ_COORD c = proj_coord(x, y, point.height, HUGE_VAL);
+  const std::size_t sourceIndex = plan.from.Index(sourceZone);
+  if (PJ* stage = plan.from.stages[sourceIndex].get()) {
+    c = Apply(ctx, stage, c, "Abbildung", plan.from.names[sourceIndex]);
+  }
+
+  // 2. The datum operation for the point's place.
+  const Operation* operation = &plan.noDatumChange;
+  if (!plan.candidates.empty()) {
+    const double longitude = c.xyzt.x * plan.from.degreesPerUnit;
+    const double latitude = c.xyzt.y * plan.from.degreesPerUnit;
+    const int chosen = ChooseCandidate(plan.candidates, longitude, latitude);
+    if (chosen < 0) RaiseOutside(plan, longitude, latitude);
+    Candidate& candidate = plan.candidates[static_cast<std::size_t>(chosen)];
+    c = Apply(ctx, candidate.transform.get(), c, "Transformation", candidate.info.name);
+    operation = &candidate.info;
+  }
+
+  // 3. Into the target system, in the zone its longitude gives.
+  const int targetZone = TargetZone(plan.to.system, c.xyzt.x * plan.to.degreesPerUnit);
+  const std::size_t index = plan.to.Index(targetZone);
+  if (PJ* stage = plan.to.stages[index].get()) c = Apply(ctx, stage, c, "Abbildung", plan.to.names[index]);
+
+  Result result;
+  result.point = {c.xyzt.x, c.xyzt.y, point.height};
+  if (plan.to.latitudeOrNorthingFirst) std::swap(result.point.first, result.point.second);
+  result.target = plan.to.system;
+  if (plan.to.firstZone != 0) result.target.zone = targetZone;
+  result.targetEpsg = plan.to.epsg[index];
+  result.operation = operation;
+  return result;
+}
+
+Transformer::Transformer() : Transformer(std::string()) {}
+Transformer::Transformer(const std::string& dataDirectory) : impl_(std::make_unique<Impl>(dataDirectory)) {}
+Transformer::~Transformer() = default;
+Transformer::Transformer(Transformer&&) noexcept = default;
+Transformer& Transformer::operator=(Transformer&&) noexcept = default;
+
+void Transformer::Prepare(const System& from, const System& to) { impl_->PlanFor(from, to); }
+
+Result Transformer::Transform(const System& from, const System& to, const Point& point) {
+  return impl_->Run(impl_->PlanFor(from, to), point);
+}
+
+}  // namespace Official

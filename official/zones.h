@@ -1,0 +1,26 @@
+// Which zone a point belongs to: from the easting of a source point, from the
+// longitude for a target with an auto zone.
+#pragma once
+
+#include "system_names.h"
+
+namespace Official {
+
+// Metres that the zone number is worth in a Gauss-Krüger easting (4500000:
+// zone 4) and in a UTM easting with the zone in front (32500000: zone 32).
+inline constexpr double ZoneDigitWeight = 1000000.0;
+// Width of a Gauss-Krüger zone and of a UTM zone [degrees].
+inline constexpr double GaussKruegerZoneWidth = 3.0;
+inline constexpr double UtmZoneWidth = 6.0;
+
+// The zone of a source point given its easting: for an auto zone the zone its
+// millions name, for a named zone that zone after checking the easting
+// against it.  Throws Error(InvalidPoint) when the easting belongs to no zone
+// of the system or to another one; Error(UnsupportedSystem) for "utm".
+int SourceZone(const System& system, double easting);
+
+// The zone of a target: a named zone as it is, an auto zone the one nearest
+// the longitude [degrees, in the target datum], limited to the family's zones.
+int TargetZone(const System& system, double longitude);
+
+}  // namespace Official

@@ -1,0 +1,155 @@
+// Agreement with PROJ's cs2cs (Debian's proj-bin) given the same EPSG codes:
+// within 1 mm on points across each system's area, for DHDN zones 2-5 to
+// UTM 32/33 and ETRS89, S42/83 and RD/83 zones to ETRS89 and UTM, the
+// systems with the zone in front of the easting, and the ways back.
+//
+// The points are made as latitudes and longitudes in the source datum over a
+// lattice of the zone's part of the area, projected into the source system by
+// cs2cs itself (a projection only), then converted by cs2cs and by the
+// transformer.  cs2cs reads and writes each EPSG code in PROJ's axis order:
+// northing first for the Gauss-Krüger systems, latitude first for ETRS89.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../common/temp_dir.h"
+#include "official_test_support.h"
+#include "transformer.h"
+
+using namespace Official;
+using official_test::GeographicDistance;
+using official_test::GridDistance;
+
+namespace {
+
+constexpr double kTolerance = 0.001;  // [m]
+constexpr int kLattice = 5;           // points per side of a case's lattice
+
+using Triple = std::array<double, 3>;
+
+struct Region {
+  double south, north, west, east;  // [degrees]
+};
+
+struct Case {
+  const char* from;
+  const char* to;
+  int fromEpsg, toEpsg;
+  int geographicEpsg;  // the source datum's geographic system
+  Region region;       // where the points lie
+};
+
+constexpr int kDhdn = 4314, kPulkovo83 = 4178, kRd83 = 4745, kEtrs89 = 4258;
+
+constexpr Case kCases[] = {
+    // DHDN (BeTA2007)
+    {"gk2", "utm32", 31466, 25832, kDhdn, {49.2, 53.7, 5.95, 7.5}},
+    {"gk2", "etrs89", 31466, 4258, kDhdn, {49.2, 53.7, 5.95, 7.5}},
+    {"gk3", "utm32", 31467, 25832, kDhdn, {47.5, 54.9, 7.5, 10.5}},
+    {"gk3", "utm32z", 31467, 4647, kDhdn, {47.5, 54.9, 7.5, 10.5}},
+    {"gk4", "utm32", 31468, 25832, kDhdn, {47.5, 54.6, 10.5, 13.5}},
+    {"gk4", "utm33", 31468, 25833, kDhdn, {47.5, 54.6, 10.5, 13.5}},
+    {"gk4", "etrs89", 31468, 4258, kDhdn, {47.5, 54.6, 10.5, 13.5}},
+    {"gk5", "utm33", 31469, 25833, kDhdn, {47.7, 54.6, 13.5, 15.0}},
+    {"gk5", "utm33z", 31469, 5650, kDhdn, {47.7, 54.6, 13.5, 15.0}},
+    // S42/83 (EPSG:1775)
+    {"s42gk3", "etrs89", 2397, 4258, kPulkovo83, {50.3, 54.6, 9.95, 11.0}},
+    {"s42gk4", "utm32", 2398, 25832, kPulkovo83, {50.3, 54.6, 10.5, 13.5}},
+    {"s42gk4", "utm33", 2398, 25833, kPulkovo83, {50.3, 54.6, 10.5, 13.5}},
+    {"s42gk5", "utm33", 2399, 25833, kPulkovo83, {50.3, 54.6, 13.5, 15.0}},
+    // RD/83 (Saxony)
+    {"rd83gk4", "etrs89", 3398, 4258, kRd83, {50.25, 51.6, 11.95, 13.5}},
+    {"rd83gk5", "utm33", 3399, 25833, kRd83, {50.25, 51.6, 13.5, 15.0}},
+    // The ways back
+    {"utm32z", "gk3", 4647, 31467, kEtrs89, {47.5, 54.9, 7.5, 10.5}},
+    {"etrs89", "gk4", 4258, 31468, kEtrs89, {47.5, 54.6, 10.5, 13.5}},
+    {"utm33", "s42gk4", 25833, 2398, kEtrs89, {50.3, 54.6, 12.0, 13.5}},
+    {"utm33z", "s42gk5", 5650, 2399, kEtrs89, {50.3, 54.6, 13.5, 15.0}},
+    {"etrs89", "rd83gk5", 4258, 3399, kEtrs89, {50.25, 51.6, 13.5, 15.0}},
+};
+
+// Whether PROJ's order of the system is the reverse of ours: the
+// Gauss-Krüger systems are northing, easting in the EPSG dataset.
+bool ProjOrderReversed(const std::string& name) {
+  return name.rfind("gk", 0) == 0 || name.rfind("s42gk", 0) == 0 || name.rfind("rd83gk", 0) == 0;
+}
+
+bool IsGeographic(int epsg) { return epsg == kEtrs89; }
+
+// Latitude, longitude and height over a lattice of the region; the offsets
+// keep the points off round numbers, the heights span the German range.
+std::vector<Triple> LatticePoints(const Region& r) {
+  std::vector<Triple> points;
+  for (int i = 0; i < kLattice; ++i) {
+    for (int j = 0; j < kLattice; ++j) {
+      const double lat = r.south + (r.north - r.south) * (i + 0.5 + 0.13 * ((i + j) % 3 - 1)) / kLattice;
+      const double lon = r.west + (r.east - r.west) * (j + 0.5 + 0.17 * ((i * j) % 3 - 1)) / kLattice;
+      const double height = -50.0 + 137.0 * ((i * kLattice + j) % 17);
+      points.push_back({lat, lon, height});
+    }
+  }
+  return points;
+}
+
+// Runs cs2cs from one EPSG code to another over the points; the results in
+// the same order, or none when cs2cs failed on one of them.
+std::vector<Triple> Cs2cs(int from, int to, const std::vector<Triple>& points) {
+  testing_support::TempDir dir;
+  const std::string in = dir.File("in.txt"), out = dir.File("out.txt");
+  {
+    std::ofstream file(in);
+    file.precision(17);
+    for (const auto& p : points) file << p[0] << ' ' << p[1] << ' ' << p[2] << '\n';
+  }
+  const std::string command = std::string("\"") + CS2CS_PROGRAM + "\" -f %.10f EPSG:" + std::to_string(from) +
+                              " EPSG:" + std::to_string(to) + " < \"" + in + "\" > \"" + out + "\"";
+  if (std::system(command.c_str()) != 0) return {};
+  std::vector<Triple> results;
+  std::ifstream file(out);
+  std::string line;
+  while (std::getline(file, line)) {
+    std::istringstream fields(line);
+    Triple t;
+    if (!(fields >> t[0] >> t[1] >> t[2])) return {};  // "*" for a point cs2cs could not convert
+    results.push_back(t);
+  }
+  return results.size() == points.size() ? results : std::vector<Triple>();
+}
+
+}  // namespace
+
+TEST(Cs2csAgreement, WithinOneMillimetreAcrossGermany) {
+  Transformer transformer;  // PROJ's own search paths, as cs2cs uses them
+  int compared = 0;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    const std::vector<Triple> geographic = LatticePoints(c.region);
+    const std::vector<Triple> source =
+        c.fromEpsg == c.geographicEpsg ? geographic : Cs2cs(c.geographicEpsg, c.fromEpsg, geographic);
+    ASSERT_EQ(source.size(), geographic.size());
+    const std::vector<Triple> expected = Cs2cs(c.fromEpsg, c.toEpsg, source);
+    ASSERT_EQ(expected.size(), source.size());
+
+    const System from = ParseSystem(c.from), to = ParseSystem(c.to);
+    for (std::size_t i = 0; i < source.size(); ++i) {
+      Point p{source[i][0], source[i][1], source[i][2]};
+      if (ProjOrderReversed(c.from)) std::swap(p.first, p.second);
+      Result r = transformer.Transform(from, to, p);
+      EXPECT_EQ(r.targetEpsg, c.toEpsg);
+      EXPECT_EQ(r.point.height, source[i][2]);
+      if (ProjOrderReversed(c.to)) std::swap(r.point.first, r.point.second);
+      const Triple& e = expected[i];
+      const double distance = IsGeographic(c.toEpsg)
+                                  ? GeographicDistance(r.point.first, r.point.second, e[0], e[1])
+                                  : GridDistance(r.point.first, r.point.second, e[0], e[1]);
+      EXPECT_LT(distance, kTolerance) << "point " << i << ": " << source[i][0] << ' ' << source[i][1];
+      ++compared;
+    }
+  }
+  EXPECT_EQ(compared, static_cast<int>(std::size(kCases)) * kLattice * kLattice);
+}

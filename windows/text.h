@@ -1,0 +1,22 @@
+// Texts between the plain C++ layers, which hold UTF-8 in std::string, and
+// Qt's QString; file paths in the file system's own encoding.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Windows {
+
+QString FromUtf8(std::string_view text);
+std::string ToUtf8(const QString& text);
+
+// A path as the plain C++ layers open it, and back.
+std::string ToFilePath(const QString& path);
+QString FromFilePath(std::string_view path);
+
+// FormatFixed(value, W, D) as the text of a label.
+QString FixedText(double value, std::int16_t W, std::int16_t D);
+
+}  // namespace Windows
