@@ -1,5 +1,6 @@
 #include "conversion.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -27,23 +28,23 @@ char* WriteResult(const Conversion& c, int i, double value, bool bare, char deci
   if (c.full) {
     // 17 significant digits (trailing zeros dropped) read back to the same double.
     end = std::to_chars(dst, dst + MaxResultText, value, std::chars_format::general, 17).ptr;
-  } else {
-    const Geoid::TextFormat f = c.kind->results[i];
-    end = Geoid::WriteFormatFixed(dst, value, f.W, f.D);
-    if (bare) {
-      char* first = dst;
-      while (first != end && *first == ' ') ++first;
-      if (first != dst) {
-        std::memmove(dst, first, static_cast<std::size_t>(end - first));
-        end -= first - dst;
-      }
+    if (decimalMark != '.') std::replace(dst, end, '.', decimalMark);
+    return end;
+  }
+  const Geoid::TextFormat f = c.kind->results[i];
+  end = Geoid::WriteFormatFixed(dst, value, f.W, f.D);
+  // The windows' text has its point at place W (W >= 0, D >= 1 here).
+  char* point = f.D >= 1 ? dst + f.W : nullptr;
+  if (bare) {
+    int blanks = 0;
+    while (dst + blanks != end && dst[blanks] == ' ') ++blanks;
+    if (blanks) {
+      for (char* p = dst; p + blanks != end; ++p) *p = p[blanks];
+      end -= blanks;
+      if (point) point -= blanks;
     }
   }
-  if (decimalMark != '.') {
-    for (char* p = dst; p != end; ++p) {
-      if (*p == '.') *p = decimalMark;
-    }
-  }
+  if (decimalMark != '.' && point && point >= dst && *point == '.') *point = decimalMark;
   return end;
 }
 

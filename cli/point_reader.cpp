@@ -1,6 +1,8 @@
 #include "point_reader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <string>
 
@@ -270,6 +272,62 @@ LineKind ReadRun(std::string_view line, const PointDialect& d, PointFields& poin
   return Settle(values, d, point);
 }
 
+// The common line of a blank-separated file, read on the way: three plain
+// numbers and nothing but blanks around them.  False for any other line,
+// which ReadRun then reads (to the same result where this one succeeds).
+bool ReadPlainLine(std::string_view line, PointFields& point) {
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
+  const char* p = begin;
+  for (int i = 0; i < 3; ++i) {
+    while (p != end && IsBlank(*p)) ++p;
+    const char* const first = p;
+    p = PlainNumber(p, end, ',', point.values[i]);
+    if (!p || (p != end && !IsBlank(*p))) return false;
+    point.where[i] = {static_cast<std::size_t>(first - begin), static_cast<std::size_t>(p - begin), false, i};
+  }
+  while (p != end && IsBlank(*p)) ++p;
+  point.sideBySide = true;
+  return p == end;
+}
+
+// The common line of a CSV file with chosen columns, read on the way: the
+// chosen fields are plain numbers without quotes, and no quote stands in
+// front of the last of them.  False for any other line, which ReadColumns
+// then reads (to the same result where this one succeeds).
+bool ReadPlainColumns(std::string_view line, const PointDialect& d, PointFields& point) {
+  const char sep = static_cast<char>(d.separator);
+  const char decimal = d.separator == Separator::Comma ? '\0' : ',';
+  const int last = std::max({d.column[0], d.column[1], d.column[2]});
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
+  const char* p = begin;
+  int found = 0;
+  for (int n = 0; n <= last; ++n) {
+    const char* fieldEnd = p;
+    while (fieldEnd != end && *fieldEnd != sep) {
+      if (*fieldEnd == '"') return false;
+      ++fieldEnd;
+    }
+    for (int i = 0; i < 3; ++i) {
+      if (d.column[i] != n) continue;
+      const char* first = p;
+      while (first != fieldEnd && IsBlank(*first)) ++first;
+      const char* stop = PlainNumber(first, fieldEnd, decimal, point.values[i]);
+      if (!stop) return false;
+      const char* const numberEnd = stop;
+      while (stop != fieldEnd && IsBlank(*stop)) ++stop;
+      if (stop != fieldEnd) return false;
+      point.where[i] = {static_cast<std::size_t>(first - begin), static_cast<std::size_t>(numberEnd - begin), false, n};
+      ++found;
+    }
+    if (fieldEnd == end) break;
+    p = fieldEnd + 1;
+  }
+  point.sideBySide = false;
+  return found == 3;
+}
+
 // With chosen columns.
 LineKind ReadColumns(std::string_view line, const PointDialect& d, PointFields& point) {
   FieldCursor cursor(line, d.separator);
@@ -366,8 +424,11 @@ bool IsPassThrough(std::string_view line) {
 }
 
 LineKind ReadPoint(std::string_view line, const PointDialect& d, PointFields& point) {
+  if (d.separator == Separator::Blanks && !d.columnsChosen && ReadPlainLine(line, point)) return LineKind::Point;
   if (IsPassThrough(line)) return LineKind::PassThrough;
-  return d.columnsChosen ? ReadColumns(line, d, point) : ReadRun(line, d, point);
+  if (!d.columnsChosen) return ReadRun(line, d, point);
+  if (d.separator != Separator::Blanks && ReadPlainColumns(line, d, point)) return LineKind::Point;
+  return ReadColumns(line, d, point);
 }
 
 }  // namespace gkconv

@@ -41,16 +41,29 @@ void AppendPointLine(std::string& out, std::string_view line, const PointFields&
 
   if (d.separator == Separator::Blanks && point.sideBySide) {
     out.append(line.substr(0, point.where[0].begin));
-    for (int i = 0; i < 3; ++i) {
-      if (i) out += '\t';
-      appendValue(i);
+    if (!point.where[0].quoted && !point.where[1].quoted && !point.where[2].quoted) {
+      // The common case: the three texts joined by TAB, appended at once.
+      char joined[3 * (MaxResultText + 1)];
+      char* q = joined;
+      for (int i = 0; i < 3; ++i) {
+        if (i) *q++ = '\t';
+        q = std::copy(text[i].begin(), text[i].end(), q);
+      }
+      out.append(joined, static_cast<std::size_t>(q - joined));
+    } else {
+      for (int i = 0; i < 3; ++i) {
+        if (i) out += '\t';
+        appendValue(i);
+      }
     }
     out.append(line.substr(point.where[2].end));
     return;
   }
   // Each value in its own place.
   int order[3] = {0, 1, 2};
-  std::sort(order, order + 3, [&](int a, int b) { return point.where[a].begin < point.where[b].begin; });
+  if (!(point.where[0].begin < point.where[1].begin && point.where[1].begin < point.where[2].begin)) {
+    std::sort(order, order + 3, [&](int a, int b) { return point.where[a].begin < point.where[b].begin; });
+  }
   std::size_t pos = 0;
   for (const int i : order) {
     out.append(line.substr(pos, point.where[i].begin - pos));

@@ -33,7 +33,17 @@ struct Converted {
 };
 
 std::uint64_t CountLines(std::string_view text) {
-  std::uint64_t n = static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n'));
+  // Counted in blocks of at most 255 bytes with a byte-wide count, which
+  // the compiler turns into vector instructions.
+  std::uint64_t n = 0;
+  const auto* const p = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t stop = std::min(text.size(), i + 255);
+    unsigned char block = 0;
+    for (; i < stop; ++i) block += p[i] == '\n';
+    n += block;
+  }
   if (!text.empty() && text.back() != '\n') ++n;
   return n;
 }

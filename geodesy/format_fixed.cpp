@@ -21,6 +21,8 @@ namespace {
 constexpr double BlankLimit = 1e13;      // values above it are shown as blanks
 constexpr double RoundingBias = 0.4999;  // in units of the last kept digit
 constexpr double Nudge = 1e-9;           // added away from zero before writing
+// Up to this many decimals the nudge never reaches the digits shown.
+constexpr int MaxDecimalsOfWholeDigits = 8;
 
 // The number text N(x): sign position ("-" or a blank), then |x| with 15
 // significant digits, "." as decimal point, no trailing zeros.
@@ -53,6 +55,35 @@ double Truncated(double v) {
   return std::trunc(v);
 }
 
+// The text of the usual case for |v| >= 1 when m = |v P| truncated has
+// fewer than 16 digits and D <= 8: the digits of m with the point D places
+// from the right, the integer digits cut to W characters as the general
+// steps cut them.  For then the 15 digits of n = (v P, truncated) / P +
+// s nudge are those of m (followed by the nudge's digit where m has fewer
+// than 15): m / P lies on the grid of 15 significant digits, the rounding
+// of the division and of the addition stay below half a step of that grid,
+// and the nudge is either below half a step too or, as a whole step, lands
+// behind the D decimals shown (D <= 8 < 9).
+char* WriteWholeDigits(char* dst, std::uint64_t m, bool negative, int W, int D) {
+  char digits[16];
+  WriteDigits15(m, digits);  // zeros in front
+  const char* const point = digits + 15 - D;
+  const char* first = digits;
+  while (first < point - 1 && *first == '0') ++first;
+  const int integerDigits = static_cast<int>(point - first);
+  if (integerDigits >= W) {
+    std::memcpy(dst, point - W, static_cast<std::size_t>(W));
+  } else {
+    const int blanks = W - integerDigits - 1;
+    std::memset(dst, ' ', static_cast<std::size_t>(blanks));
+    dst[blanks] = negative ? '-' : ' ';
+    std::memcpy(dst + blanks + 1, first, static_cast<std::size_t>(integerDigits));
+  }
+  dst[W] = '.';
+  std::memcpy(dst + W + 1, point, static_cast<std::size_t>(D));
+  return dst + W + 1 + D;
+}
+
 // The usual case written straight into out: 1 <= D <= 15, W <= 40, a value
 // that is neither blanked nor huge.  It is what every label and gkconv line
 // shows, and it saves a quarter of gkconv's work per point against the
@@ -70,6 +101,10 @@ char* WriteUsual(char* dst, double value, int W, int D) {
   const double P = PowerOfTen(D);
   const double bias = BiasOverP.q[D];
   const double v = value + (s > 0 ? bias : (s < 0 ? -bias : 0.0));
+  if (D <= MaxDecimalsOfWholeDigits && std::fabs(v) >= 1) {
+    const double t = std::fabs(v * P);
+    if (t < 1e15) return WriteWholeDigits(dst, static_cast<std::uint64_t>(t), v < 0, W, D);
+  }
 
   char buffer[96];
   char* const point = buffer + 48;
