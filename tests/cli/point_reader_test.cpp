@@ -260,12 +260,17 @@ TEST(PointReader, AnglesInEachDialect) {
 }
 
 TEST(PointReader, PlainNumbersAreTheInputBoxesNumbers) {
-  // The reader's own reading of the common shape against the input boxes'
-  // reading, on random numbers of every length.
+  // The reader's own reading of the common shape, and of the common lines
+  // on the way, against the input boxes' reading and the general reading
+  // of lines, on random numbers of every length: a plain line against the
+  // same line with text behind, plain CSV columns against the same fields
+  // quoted.
   std::mt19937_64 rnd(7);
-  PointDialect blanks, semicolon;
-  semicolon.separator = Separator::Semicolon;
-  for (int n = 0; n < 200000; ++n) {
+  PointDialect blanks, semicolon, columns;
+  semicolon.separator = columns.separator = Separator::Semicolon;
+  columns.columnsChosen = true;
+  columns.column[0] = 1, columns.column[1] = 3, columns.column[2] = 2;
+  for (int n = 0; n < 100000; ++n) {
     std::string text[3];
     for (std::string& t : text) {
       if (rnd() % 4 == 0) t += '-';
@@ -274,15 +279,25 @@ TEST(PointReader, PlainNumbersAreTheInputBoxesNumbers) {
       if (fraction || whole == 0) t += rnd() % 2 ? '.' : ',';
       for (int i = 0; i < fraction || (whole == 0 && i == 0); ++i) t += static_cast<char>('0' + rnd() % 10);
     }
-    PointFields a, b;
-    ASSERT_EQ(ReadPoint(text[0] + " " + text[1] + " " + text[2], blanks, a), LineKind::Point);
-    ASSERT_EQ(ReadPoint(text[0] + ";" + text[1] + ";" + text[2], semicolon, b), LineKind::Point);
+    const std::string plain = text[0] + " " + text[1] + " " + text[2];
+    const std::string csv = "P;" + text[0] + ";" + text[2] + ";" + text[1] + ";x";
+    const std::string quoted = "P;\"" + text[0] + "\";\"" + text[2] + "\";\"" + text[1] + "\";x";
+    PointFields a, b, c, d, e;
+    ASSERT_EQ(ReadPoint(plain, blanks, a), LineKind::Point);
+    ASSERT_EQ(ReadPoint(plain + " Stein", blanks, b), LineKind::Point);
+    ASSERT_EQ(ReadPoint(text[0] + ";" + text[1] + ";" + text[2], semicolon, c), LineKind::Point);
+    ASSERT_EQ(ReadPoint(csv, columns, d), LineKind::Point);
+    ASSERT_EQ(ReadPoint(quoted, columns, e), LineKind::Point);
     for (int i = 0; i < 3; ++i) {
       double v;
       ASSERT_EQ(Dialog::TryBoxNumber(text[i], ",", v), 0);
-      ASSERT_EQ(a.values[i], v) << text[i];
-      ASSERT_EQ(std::signbit(a.values[i]), std::signbit(v)) << text[i];
-      ASSERT_EQ(b.values[i], v) << text[i];
+      for (const PointFields* p : {&a, &b, &c, &d, &e}) {
+        ASSERT_EQ(p->values[i], v) << text[i];
+        ASSERT_EQ(std::signbit(p->values[i]), std::signbit(v)) << text[i];
+      }
+      EXPECT_EQ(a.where[i].begin, b.where[i].begin);
+      EXPECT_EQ(a.where[i].end, b.where[i].end);
+      EXPECT_EQ(d.where[i].field, e.where[i].field);
     }
   }
 }
