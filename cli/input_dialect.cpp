@@ -18,12 +18,6 @@ constexpr Separator Candidates[] = {Separator::Semicolon, Separator::Tab, Separa
 // The highest column number -c takes.
 constexpr int MaxColumn = 100000;
 
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 // The texts of the fields of a line.
 std::vector<std::string> FieldTexts(std::string_view line, Separator s) {
   std::vector<std::string> texts;

@@ -36,6 +36,13 @@ struct Field {
   Quoting quoting = Quoting::None;
 };
 
+// The text without the blanks around it.
+inline std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && Dialog::IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && Dialog::IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
 // The text of a field with "" read as one quote.
 std::string Unquote(std::string_view line, const Field& f);
 

@@ -50,12 +50,6 @@ const char* PlainNumber(const char* p, const char* end, char decimal, double& va
   return p;
 }
 
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 // Where the value of a field stands: its quotes, or its text without the
 // blanks around it.
 void ValueSpan(std::string_view line, const Field& f, std::size_t& begin, std::size_t& end) {
