@@ -220,6 +220,22 @@ void ConvertChunk(const Conversion& c, const Geoid::PreparedShift& shift, const 
   }
 }
 
+// Settles the rules of an input on the lines of its first chunk, as far as
+// they go; true when a line settled them and the input goes on.
+bool SettleOn(InputDialect& rules, std::string_view text) {
+  LineKind kind;
+  PointFields p;
+  while (!text.empty() && !rules.Decided()) {
+    const std::size_t nl = text.find('\n');
+    std::string_view line = text.substr(0, nl);
+    text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.size() > MaxLineLength) continue;  // a bad line
+    if (rules.Settle(line, kind, p) == InputDialect::Outcome::Stop) return false;
+  }
+  return rules.Decided();
+}
+
 }  // namespace
 
 StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& out, const Sink& messages,
@@ -235,6 +251,7 @@ StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& ou
   struct Work {
     Chunk chunk;
     Converted result;
+    InputDialect* rules = nullptr;  // settles (first chunks) or is settled
   };
   std::vector<std::unique_ptr<Work>> spare;
   const auto take = [&spare] {
@@ -243,12 +260,12 @@ StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& ou
     spare.pop_back();
     return w;
   };
-  const auto convert = [&c, &shift, &options, &dialect](Work& w) {
+  const auto convert = [&c, &shift, &options](Work& w) {
     w.result.out.clear();
     w.result.messages.clear();
     w.result.bad = 0;
     w.result.stopped = false;
-    ConvertChunk(c, shift, w.chunk, options.name, dialect, w.result);
+    ConvertChunk(c, shift, w.chunk, options.name, *w.rules, w.result);
   };
   std::string_view byteOrderMark;  // written in front of the first output
   const auto emit = [&](std::unique_ptr<Work> w) {
@@ -270,18 +287,29 @@ StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& ou
     byteOrderMark = Utf8Mark;
   }
 
-  // Until the first point line has settled the rules: here, chunk by chunk.
-  while (!dialect.Decided()) {
-    convert(*w);
-    if (w->result.stopped) {
-      messages(w->result.messages);
-      result.stopped = true;
-      return result;
+  // The rules settled on a copy from the first chunk's lines: then the
+  // first chunk (which settles them once more on its own) converts beside
+  // the others.  Otherwise the chunks convert here, one by one, until the
+  // rules are settled.
+  InputDialect settled = dialect;
+  InputDialect* rules = &dialect;
+  if (SettleOn(settled, w->chunk.text)) {
+    rules = &settled;
+  } else {
+    while (!dialect.Decided()) {
+      w->rules = &dialect;
+      convert(*w);
+      if (w->result.stopped) {
+        messages(w->result.messages);
+        result.stopped = true;
+        return result;
+      }
+      emit(std::move(w));
+      w = take();
+      if (!chunker.Next(w->chunk)) return result;
     }
-    emit(std::move(w));
-    w = take();
-    if (!chunker.Next(w->chunk)) return result;
   }
+  w->rules = &dialect;  // the first chunk still to convert settles on its own
 
   if (chunker.AtEnd() || options.threads <= 1) {
     // Small input or one thread: convert here.
@@ -289,6 +317,7 @@ StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& ou
       convert(*w);
       emit(std::move(w));
       w = take();
+      w->rules = rules;
       if (!chunker.Next(w->chunk)) break;
     }
     return result;
@@ -306,6 +335,7 @@ StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& ou
   launch(std::move(w));
   for (;;) {
     std::unique_ptr<Work> next = take();
+    next->rules = rules;
     const bool more = chunker.Next(next->chunk);
     if (more) {
       launch(std::move(next));
