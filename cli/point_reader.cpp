@@ -99,7 +99,7 @@ void ReadFieldText(std::string_view text, std::string_view decimal, bool angles,
     t.kind = error == 0 ? TokenKind::Value : error == Geoid::ErrOverflow ? TokenKind::Overflow : TokenKind::Text;
     return;
   }
-  const Dialog::AngleReading a = Dialog::ReadAngle(text, decimal, Dialog::AngleAxis::Either, true);
+  const Dialog::AngleReading a = Dialog::ReadAngle(text, decimal, Dialog::AngleAxis::Either, Dialog::LetterGap::Anywhere);
   if (a.error == Geoid::ErrOverflow) {
     t.kind = TokenKind::Overflow;
   } else if (a.error != 0) {
@@ -114,6 +114,13 @@ void ReadFieldText(std::string_view text, std::string_view decimal, bool angles,
     double number;
     t.plain = Dialog::TryBoxNumber(text, decimal, number) == 0;
   }
+}
+
+// Blanks, then a hemisphere letter standing alone: the letter of the angle
+// in front of it.
+bool LoneLetterFollows(const char* p, const char* end) {
+  while (p != end && IsBlank(*p)) ++p;
+  return p != end && IsHemisphereLetter(*p) && (p + 1 == end || IsBlank(p[1]));
 }
 
 // The tokens of a line one by one.
@@ -161,7 +168,7 @@ class Tokens {
     const char* const lineEnd = line_.data() + line_.size();
     // The common case first: a plain number, read on the way.
     const char* const stop = PlainNumber(line_.data() + p, lineEnd, ',', t.value);
-    if (stop && (stop == lineEnd || IsBlank(*stop))) {
+    if (stop && (stop == lineEnd || IsBlank(*stop)) && !(d_.angles && LoneLetterFollows(stop, lineEnd))) {
       t.kind = TokenKind::Value;
       t.end = static_cast<std::size_t>(stop - line_.data());
       cursor_.MoveTo(t.end);
@@ -172,7 +179,7 @@ class Tokens {
     while (fieldEnd < line_.size() && !IsBlank(line_[fieldEnd])) ++fieldEnd;
     t.end = fieldEnd;
     if (d_.angles) {
-      const Dialog::AngleReading a = Dialog::ReadAngle(line_.substr(p), ",", Dialog::AngleAxis::Either, false);
+      const Dialog::AngleReading a = Dialog::ReadAngle(line_.substr(p), ",", Dialog::AngleAxis::Either, Dialog::LetterGap::Behind);
       const std::size_t end = p + a.end;
       if (a.error == 0 && (end == line_.size() || IsBlank(line_[end])) && !a.letterAndWholeDegrees) {
         t.kind = TokenKind::Value;
@@ -208,8 +215,28 @@ class Tokens {
   int field_ = 0;
 };
 
+// In a blank-separated line a number with a lone hemisphere letter behind it
+// ("100 N") reads as an angle; as the height it is the number, and the
+// letter is text behind the point.
+bool HeightWithTextBehind(std::string_view line, Token& t) {
+  const std::string_view text = line.substr(t.begin, t.end - t.begin);
+  std::size_t blank = 0;
+  while (blank < text.size() && !IsBlank(text[blank])) ++blank;
+  const std::string_view rest = Trimmed(text.substr(blank));
+  double number;
+  if (rest.size() != 1 || !IsHemisphereLetter(rest[0]) ||
+      Dialog::TryBoxNumber(text.substr(0, blank), ",", number) != 0) {
+    return false;
+  }
+  t.value = number;
+  t.end = t.begin + blank;
+  t.plain = true;
+  return true;
+}
+
 // The three values of a point found: checks of the angles and the height.
-LineKind Settle(const Token (&v)[3], const PointDialect& d, PointFields& point) {
+LineKind Settle(std::string_view line, Token (&v)[3], const PointDialect& d, PointFields& point) {
+  if (d.angles && !v[2].plain && d.separator == Separator::Blanks) HeightWithTextBehind(line, v[2]);
   for (int i = 0; i < 3; ++i) {
     point.values[i] = v[i].value;
     point.where[i] = {v[i].begin, v[i].end, v[i].quoted, v[i].field};
@@ -262,8 +289,8 @@ LineKind ReadRun(std::string_view line, const PointDialect& d, PointFields& poin
       return LineKind::Ambiguous;
     }
   }
-  const Token values[3] = {run[0], run[1], run[2]};
-  return Settle(values, d, point);
+  Token values[3] = {run[0], run[1], run[2]};
+  return Settle(line, values, d, point);
 }
 
 // The common line of a blank-separated file, read on the way: three plain
@@ -358,7 +385,7 @@ LineKind ReadColumns(std::string_view line, const PointDialect& d, PointFields& 
     } else if (d.separator == Separator::Blanks && !t.quoted && angle) {
       // The angle may take in the fields behind it (N53 50.29794), but not
       // another chosen one.
-      const Dialog::AngleReading a = Dialog::ReadAngle(line.substr(g.begin), ",", Dialog::AngleAxis::Either, false);
+      const Dialog::AngleReading a = Dialog::ReadAngle(line.substr(g.begin), ",", Dialog::AngleAxis::Either, Dialog::LetterGap::Behind);
       const std::size_t end = g.begin + a.end;
       if (a.error == 0 && (end == line.size() || IsBlank(line[end]))) {
         for (int j = 0; j < 3; ++j) {
@@ -398,7 +425,7 @@ LineKind ReadColumns(std::string_view line, const PointDialect& d, PointFields& 
     const Token& b = v[i + 1];
     if (b.begin < a.end || Trimmed(line.substr(a.end, b.begin - a.end)).size() != 0) point.sideBySide = false;
   }
-  return Settle(v, d, point);
+  return Settle(line, v, d, point);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void CheckText(const std::string& text, std::string_view separator, AngleAxis ax
 
   std::size_t first = 0;
   while (first < text.size() && (text[first] == ' ' || text[first] == '\t')) ++first;
-  const Dialog::AngleReading r = Dialog::ReadAngle(text.substr(first), separator, axis, true);
+  const Dialog::AngleReading r = Dialog::ReadAngle(text.substr(first), separator, axis, Dialog::LetterGap::Anywhere);
   FUZZ_CHECK(r.error == 0 && r.degrees == v, fuzz::Shown(text));
   const bool plainFront = first < text.size() && text[first] != '-' && text[first] != '+' && r.hemisphere == '\0';
   if (plainFront && text.find_first_of("NSEOW") == std::string::npos) {
@@ -60,11 +60,11 @@ void CheckText(const std::string& text, std::string_view separator, AngleAxis ax
                std::string(1, letter) + " in front of " + fuzz::Shown(text));
   }
 
-  const Dialog::AngleReading tight = Dialog::ReadAngle(text.substr(first), separator, axis, false);
+  const Dialog::AngleReading tight = Dialog::ReadAngle(text.substr(first), separator, axis, Dialog::LetterGap::Nowhere);
   FUZZ_CHECK(tight.end <= text.size() - first, fuzz::Shown(text));
   if (tight.error == 0) {
     const Dialog::AngleReading loose =
-        Dialog::ReadAngle(text.substr(first, tight.end), separator, axis, true);
+        Dialog::ReadAngle(text.substr(first, tight.end), separator, axis, Dialog::LetterGap::Anywhere);
     FUZZ_CHECK(loose.error == 0 && loose.end == tight.end && loose.degrees == tight.degrees,
                "the part " + fuzz::Shown(text.substr(first, tight.end)) + " of " + fuzz::Shown(text));
   }

@@ -137,7 +137,7 @@ int ReadAfterDegreeSign(std::string_view t, std::size_t& p, std::string_view sep
 
 }  // namespace
 
-AngleReading ReadAngle(std::string_view t, std::string_view separator, AngleAxis axis, bool letterApart) {
+AngleReading ReadAngle(std::string_view t, std::string_view separator, AngleAxis axis, LetterGap gap) {
   AngleReading r;
   std::size_t p = 0;
   bool signed_ = false, negative = false;
@@ -151,7 +151,7 @@ AngleReading ReadAngle(std::string_view t, std::string_view separator, AngleAxis
     r.hemisphere = t[p];
     letterInFront = true;
     ++p;
-    if (letterApart) p = SkipBlanks(t, p);
+    if (gap == LetterGap::Anywhere) p = SkipBlanks(t, p);
   }
 
   Part d;
@@ -209,7 +209,7 @@ AngleReading ReadAngle(std::string_view t, std::string_view separator, AngleAxis
   if (!signed_ && !letterInFront) {
     // A letter behind: attached, or apart when allowed, and then standing
     // alone (followed by the end or a blank).
-    const std::size_t q = letterApart ? SkipBlanks(t, p) : p;
+    const std::size_t q = gap != LetterGap::Nowhere ? SkipBlanks(t, p) : p;
     if (q < t.size() && IsHemisphere(t[q], axis) && (q == p || q + 1 == t.size() || IsBlank(t[q + 1]))) {
       r.hemisphere = t[q];
       p = q + 1;
@@ -228,7 +228,7 @@ int TryAngleValue(std::string_view text, std::string_view separator, AngleAxis a
   while (begin < end && IsBlank(text[begin])) ++begin;
   while (end > begin && IsBlank(text[end - 1])) --end;
   const std::string_view t = text.substr(begin, end - begin);
-  const AngleReading r = ReadAngle(t, separator, axis, true);
+  const AngleReading r = ReadAngle(t, separator, axis, LetterGap::Anywhere);
   if (r.error) return r.error;
   if (r.end != t.size()) return ErrTypeMismatch;
   degrees = r.degrees;

@@ -54,15 +54,23 @@ struct AngleReading {
   bool letterAndWholeDegrees = false;
 };
 
+// Where blanks may stand between a hemisphere letter and its number.
+enum class LetterGap {
+  Nowhere,  // N53.5, 53.5N
+  Behind,   // also 53.5 N (in a blank-separated line, where "S 53.5" could
+            // be a point named S in front of 53.5)
+  Anywhere,  // also N 53.5 (an input box, a field of its own)
+};
+
 // Reads the angle at the start of text (no blanks in front) as far as it
 // goes; the rest of the text is left to the caller (end).  A text that does
 // not start with an angle, or an angle that breaks a rule (minutes of 60,
 // decimals in front of a further part, a letter that does not belong to the
 // axis where one is required) is error 13; degrees beyond the range of a
-// double are error 6.  `letterApart` allows blanks between a hemisphere
-// letter and the number.  Allocates nothing for texts of ordinary length.
-AngleReading ReadAngle(std::string_view text, std::string_view decimalSeparator, AngleAxis axis,
-                       bool letterApart);
+// double are error 6.  A letter that stands apart behind the number stands
+// alone (followed by the end or a blank).  Allocates nothing for texts of
+// ordinary length.
+AngleReading ReadAngle(std::string_view text, std::string_view decimalSeparator, AngleAxis axis, LetterGap gap);
 
 // The angle of a whole text, as an input box holds it: blanks around it,
 // blanks between a letter and the number allowed.  Returns 0 and sets

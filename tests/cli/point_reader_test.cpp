@@ -229,6 +229,8 @@ TEST(PointReader, AnglesInEachDialect) {
       {"53:50:17.876\t10:44:57.9\t12.5", Separator::Tab, DMS, LonDMS, "", ""},
       {"S53°50.29794' W10°44.96526' 12.5", Separator::Blanks, -DM, -LonDM, "", ""},
       {"53,838299 10,749421 12,5", Separator::Blanks, 53.838299, 10.749421, "", ""},
+      {"53.838299 S 10.749421 W 12.5 N", Separator::Blanks, -53.838299, -10.749421, "", " N"},
+      {"53°50.29794' N 10°44.96526' E 12.5", Separator::Blanks, DM, LonDM, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -250,7 +252,8 @@ TEST(PointReader, AnglesInEachDialect) {
       {"E10.5 N53.5 12", LineKind::WrongHemisphere},
       {"53.5 10.2 12°", LineKind::NotAValue},               // a height is a number
       {"N53 E010 12", LineKind::NoPoint},                   // a receiver's degrees without minutes
-      {"53.5 N 10.2 E 12", LineKind::NoPoint},              // letters stand at their numbers
+      {"N 53.5 E 10.2 12", LineKind::Ambiguous},            // a lone letter in front: a name?
+      {"53.5 E 10.2 N 12", LineKind::WrongHemisphere},
       {"P1 N53 50.29794 10.2 12", LineKind::Ambiguous},     // one receiver angle, one decimal
   };
   for (const auto& [line, kind] : bad) {

@@ -163,9 +163,10 @@ TEST(AngleValue, BadTextsAreTypeMismatchesAndHugeDegreesOverflow) {
 }
 
 TEST(ReadAngle, StopsWhereTheAngleEndsInALine) {
-  // In a blank-separated line no blank stands between a letter and its
-  // number; a blank ends the angle unless a part with its sign follows, or
-  // the receivers' minutes follow a letter and whole degrees.
+  // In a blank-separated line no blank stands between a letter in front and
+  // its number; a blank ends the angle unless a part with its sign or a
+  // lone letter follows, or the receivers' minutes follow a letter and
+  // whole degrees.
   struct Case {
     const char* text;
     std::size_t end;
@@ -180,19 +181,20 @@ TEST(ReadAngle, StopsWhereTheAngleEndsInALine) {
       {"N53 E010", 3, AngleForm::Decimal, true},
       {"N53", 3, AngleForm::Decimal, true},
       {"N53.5 E010", 5, AngleForm::Decimal, false},
-      {"53.5 N 10.2", 4, AngleForm::Decimal, false},
+      {"53.5 N 10.2", 6, AngleForm::Decimal, false},
+      {"53.5 Nord", 4, AngleForm::Decimal, false},
       {"53:50:17.876;10", 12, AngleForm::Colons, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const AngleReading r = ReadAngle(c.text, "", AngleAxis::Either, false);
+    const AngleReading r = ReadAngle(c.text, "", AngleAxis::Either, LetterGap::Behind);
     ASSERT_EQ(r.error, 0);
     EXPECT_EQ(r.end, c.end);
     EXPECT_EQ(r.form, c.form);
     EXPECT_EQ(r.letterAndWholeDegrees, c.letterAndWholeDegrees);
   }
-  EXPECT_EQ(ReadAngle("N 53.5", "", Lat, false).error, 13);
-  EXPECT_EQ(ReadAngle("N53 61.5 10", "", Lat, false).error, 13);
+  EXPECT_EQ(ReadAngle("N 53.5", "", Lat, LetterGap::Behind).error, 13);
+  EXPECT_EQ(ReadAngle("N53 61.5 10", "", Lat, LetterGap::Behind).error, 13);
 }
 
 TEST(AngleText, MinutesAndSecondsRoundedToTheLastDecimal) {
