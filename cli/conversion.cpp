@@ -17,35 +17,33 @@ void ConvertPoint(const Conversion& c, const Geoid::PreparedShift& shift, const 
   Geoid::Convert(*c.kind, shift, strip, {in[0], in[1], in[2]}, results);
 }
 
-char* WriteResult(const Conversion& c, int i, double value, bool bare, char decimalMark, char* dst) {
-  char* end;
+std::string_view WriteResult(const Conversion& c, int i, double value, bool bare, char decimalMark, char* dst) {
+  const auto text = [](const char* begin, const char* end) {
+    return std::string_view(begin, static_cast<std::size_t>(end - begin));
+  };
   if (c.angles != AngleOutput::Degrees && i < 2 && c.kind->pipeline == Geoid::Pipeline::GK2WGS84) {
-    return Dialog::WriteAngleText(dst, value, i == 0 ? Dialog::AngleAxis::Latitude : Dialog::AngleAxis::Longitude,
-                                  c.angles == AngleOutput::Minutes ? Dialog::AngleStyle::Minutes
-                                                                   : Dialog::AngleStyle::Seconds,
-                                  decimalMark);
+    return text(dst, Dialog::WriteAngleText(dst, value,
+                                            i == 0 ? Dialog::AngleAxis::Latitude : Dialog::AngleAxis::Longitude,
+                                            c.angles == AngleOutput::Minutes ? Dialog::AngleStyle::Minutes
+                                                                             : Dialog::AngleStyle::Seconds,
+                                            decimalMark));
   }
   if (c.full) {
     // 17 significant digits (trailing zeros dropped) read back to the same double.
-    end = std::to_chars(dst, dst + MaxResultText, value, std::chars_format::general, 17).ptr;
+    char* const end = std::to_chars(dst, dst + MaxResultText, value, std::chars_format::general, 17).ptr;
     if (decimalMark != '.') std::replace(dst, end, '.', decimalMark);
-    return end;
+    return text(dst, end);
   }
   const Geoid::TextFormat f = c.kind->results[i];
-  end = Geoid::WriteFormatFixed(dst, value, f.W, f.D);
-  // The windows' text has its point at place W (W >= 0, D >= 1 here).
-  char* point = f.D >= 1 ? dst + f.W : nullptr;
+  const char* const end = Geoid::WriteFormatFixed(dst, value, f.W, f.D);
+  // The windows' text has its point at place W (when it has decimals and
+  // is not blanked).
+  if (decimalMark != '.' && f.D >= 1 && dst[f.W] == '.') dst[f.W] = decimalMark;
+  const char* begin = dst;
   if (bare) {
-    int blanks = 0;
-    while (dst + blanks != end && dst[blanks] == ' ') ++blanks;
-    if (blanks) {
-      for (char* p = dst; p + blanks != end; ++p) *p = p[blanks];
-      end -= blanks;
-      if (point) point -= blanks;
-    }
+    while (begin != end && *begin == ' ') ++begin;
   }
-  if (decimalMark != '.' && point && point >= dst && *point == '.') *point = decimalMark;
-  return end;
+  return text(begin, end);
 }
 
 void AppendConverted(const Conversion& c, const double in[3], std::string& out) {
@@ -61,7 +59,7 @@ void AppendConverted(const Conversion& c, const Geoid::PreparedShift& shift, con
   char* p = line;
   for (int i = 0; i < 3; ++i) {
     if (i) *p++ = '\t';
-    p = WriteResult(c, i, results[i], false, '.', p);
+    p += WriteResult(c, i, results[i], false, '.', p).size();
   }
   out.append(line, static_cast<std::size_t>(p - line));
 }

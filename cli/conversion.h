@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "constants.h"
 #include "conversion_kind.h"
@@ -38,13 +39,13 @@ void ConvertPoint(const Conversion& c, const Geoid::PreparedShift& shift, const 
 // The longest text WriteResult writes.
 inline constexpr std::size_t MaxResultText = 40;
 
-// Writes result i (0 to 2) of the conversion: the windows' text, 17
-// significant digits (--full) or, for gk2wgs84's latitude and longitude, a
-// text in degrees and minutes or seconds.  `bare` drops the padding blanks
-// of the windows' texts and writes `decimalMark` as the decimal mark, as
-// for a CSV file.  Returns the end of the text; raises Geoid::Error for a
-// value that has no text.
-char* WriteResult(const Conversion& c, int i, double value, bool bare, char decimalMark, char* dst);
+// Writes result i (0 to 2) of the conversion into dst (MaxResultText
+// bytes): the windows' text, 17 significant digits (--full) or, for
+// gk2wgs84's latitude and longitude, a text in degrees and minutes or
+// seconds.  Returns the text.  `bare` leaves out the padding blanks of the
+// windows' texts and `decimalMark` is written as the decimal mark, as for a
+// CSV file.  Raises Geoid::Error for a value that has no text.
+std::string_view WriteResult(const Conversion& c, int i, double value, bool bare, char decimalMark, char* dst);
 
 // Converts one point (as ConvertPoint) and appends the three results,
 // separated by TAB.  On an error nothing is appended.

@@ -25,13 +25,15 @@ void AppendPointLine(std::string& out, std::string_view line, const PointFields&
   std::string_view text[3];
   for (int i = 0; i < 3; ++i) {
     const bool bare = csv || point.where[i].quoted;
-    const char* end = WriteResult(c, i, results[i], bare, csv ? d.decimalMark : '.', texts[i]);
-    text[i] = std::string_view(texts[i], static_cast<std::size_t>(end - texts[i]));
+    text[i] = WriteResult(c, i, results[i], bare, csv ? d.decimalMark : '.', texts[i]);
   }
+  // Only the angle texts hold quotes; no text holds the separator (a
+  // decimal comma goes with ";"), but a CSV writer would quote it.
+  const bool mayQuote = csv && c.angles != AngleOutput::Degrees;
   const auto appendValue = [&](int i) {
-    const bool quote =
-        point.where[i].quoted ||
-        (csv && (text[i].find('"') != std::string_view::npos || text[i].find(separator) != std::string_view::npos));
+    const bool quote = point.where[i].quoted ||
+                       (mayQuote && (text[i].find('"') != std::string_view::npos ||
+                                     text[i].find(separator) != std::string_view::npos));
     if (quote) {
       AppendQuoted(out, text[i]);
     } else {
