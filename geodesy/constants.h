@@ -63,14 +63,28 @@ inline constexpr ArcCoefficients BesselArc{
 
 // --- Datum shifts -------------------------------------------------------------
 
-// Seven parameters of a similarity transformation between geocentric frames.
+// Seven parameters of a similarity transformation between geocentric frames
+// (Helmert7, geocentric.h).
+//
+// Convention: the rotations are those of the coordinate frame (EPSG method
+// 9607, "coordinate frame rotation"): a positive rotz adds rz * Y to X'.
+// Sets published in the position vector convention (EPSG method 9606, the
+// Bursa-Wolf form of most EPSG entries for Germany) describe the same
+// transformation with the signs of the three rotations turned; entered here
+// unchanged they rotate the wrong way and miss by metres.
 struct ShiftParameters {
   double dx, dy, dz;        // translation [m]
   double dm;                // scale correction [ppm]; scale = 1 + dm / 1e6
   double rotx, roty, rotz;  // rotations ["], coordinate-frame convention
 };
 
+// The two fixed sets of the program.  Each is a single set for the whole
+// area of its datum and fits the official transformations to a few metres.
+//   Krassovsky (the grid of the former GDR, S42/83) -> WGS84:
 inline constexpr ShiftParameters ShiftKrassToWGS84{24, -123, -94, 1.1, -0.02, 0.25, 0.13};
+//   WGS84 -> Bessel (DHDN), for all of Germany.  WGS2GK always uses this set,
+//   never the user's parameters: a point taken GK -> WGS84 with other
+//   parameters (GK2WGS84) and back with WGS2GK misses its start by metres.
 inline constexpr ShiftParameters ShiftWGS84ToBessel{-582, -105, -414, -8.3, 1.04, 0.35, -3.08};
 
 // --- Strips ---------------------------------------------------------------------

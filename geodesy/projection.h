@@ -1,5 +1,23 @@
 // Gauss-Krüger projection on the Bessel ellipsoid (forward) and on any
 // ellipsoid of the table of SetEllipsoid (inverse).
+//
+// The forward projection is a closed form: the transverse Mercator of the
+// sphere of radius c / V (an arctangent for the northing, an inverse
+// hyperbolic tangent for the easting), the meridian arc as the classical
+// series in powers of e'^2 = 1/n up to the fifth (the form of the German
+// textbooks of Landesvermessung, e.g. Jordan/Eggert/Kneissl, Grossmann), and
+// the leading ellipsoidal terms in eta^2 = e'^2 cos^2 phi: l^4 in the
+// northing, l^3 and l^5 in the easting.  The inverse solves the forward
+// formulas by iteration (gk_inverse.cpp), so both directions agree to
+// 0.00001 m.
+//
+// Accuracy of the formulas against the exact transverse Mercator (PROJ's
+// Poder/Engsager algorithm on the ellipsoid that c and n describe; measured
+// by tests/accuracy over the German northings): 0.012 mm within 3 degrees of
+// the central meridian, 0.44 mm within 6 degrees, 5.8 mm within 9 degrees,
+// in both directions.  The Bessel constants c and n agree with a and 1/f of
+// the Bessel ellipsoid to about ten significant digits, worth 0.2 mm at
+// German northings.
 #pragma once
 
 #include <cstdint>

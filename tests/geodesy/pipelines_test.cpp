@@ -7,6 +7,7 @@
 
 #include "error.h"
 #include "format_fixed.h"
+#include "common/default_points.h"
 #include "conversion_kind.h"
 #include "pipelines.h"
 
@@ -25,6 +26,14 @@ int NumberOfError(const std::function<void()>& f) {
   }
   return 0;
 }
+
+// Three results as the windows of a conversion show them.
+std::array<std::string, 3> Texts3(const ConversionKind& kind, double a, double b, double c) {
+  const auto t = [&kind](int i, double v) { return FormatFixed(v, kind.results[i].W, kind.results[i].D); };
+  return {t(0, a), t(1, b), t(2, c)};
+}
+
+std::array<std::string, 3> Strings(const testing_support::Texts& t) { return {t[0], t[1], t[2]}; }
 
 }  // namespace
 
@@ -46,11 +55,9 @@ TEST(Krass2Bessel, DefaultPointInEachStrip) {
   EXPECT_EQ(std::floor(E5 / 1e6), 5);
   EXPECT_GT(N3, N4);
 
-  EXPECT_EQ(FormatFixed(E4, 9, 3), "  4417783.214");
-  EXPECT_EQ(FormatFixed(N4, 9, 3), "  5968197.843");
-  EXPECT_EQ(FormatFixed(H4, 9, 3), "        1.791");
-  EXPECT_EQ(FormatFixed(E3, 9, 3), "  3615233.243");
-  EXPECT_EQ(FormatFixed(N3, 9, 3), "  5968895.872");
+  using namespace testing_support;
+  EXPECT_EQ(Texts3(Krass2BesselKind, E4, N4, H4), Strings(Krass2GKOwnStrip));
+  EXPECT_EQ(Texts3(Krass2BesselKind, E3, N3, H3), Strings(Krass2GKStrip3));
 }
 
 TEST(Krass2Bessel, HeightEntersTheGeocentricPoint) {
@@ -69,9 +76,7 @@ TEST(WGS2GK, DefaultPointLiesNearTheGK2GPSDefault) {
   EXPECT_NEAR(E - 4417782.688, 7, 0.5);
   EXPECT_NEAR(N - 5968198.906, -2, 0.5);
   EXPECT_NEAR(H, -39, 1);
-  EXPECT_EQ(FormatFixed(E, 9, 3), "  4417789.576");
-  EXPECT_EQ(FormatFixed(N, 9, 3), "  5968197.032");
-  EXPECT_EQ(FormatFixed(H, 9, 3), "      -39.364");
+  EXPECT_EQ(Texts3(WGS2GKKind, E, N, H), Strings(testing_support::GPS2GKResults));
 }
 
 TEST(WGS2GK, StripIsTheCallersNotTheLongitudes) {
@@ -87,9 +92,7 @@ TEST(GK2WGS84, DefaultPointWithDefaultParameters) {
   EXPECT_NEAR(lat * DegPerRad, 53.8, 0.1);
   EXPECT_NEAR(lon * DegPerRad, 10.7, 0.1);
   EXPECT_NEAR(h, 38, 1);
-  EXPECT_EQ(FormatFixed(lat * DegPerRad, 4, 10), "  53.8382989507");
-  EXPECT_EQ(FormatFixed(lon * DegPerRad, 4, 10), "  10.7494210502");
-  EXPECT_EQ(FormatFixed(h, 5, 3), "   37.652");
+  EXPECT_EQ(Texts3(GK2WGS84Kind, lat * DegPerRad, lon * DegPerRad, h), Strings(testing_support::GK2GPSResults));
 }
 
 TEST(GK2WGS84, ParametersChangeTheResult) {
