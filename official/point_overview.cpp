@@ -1,6 +1,7 @@
 #include "point_overview.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "minutes_text.h"
 #include "number_text.h"
@@ -11,15 +12,60 @@ namespace Official {
 
 namespace {
 
+constexpr const char* kEastNorth[] = {"Rechtswert (m)", "Hochwert (m)"};
 constexpr SourceChoice kSourceChoices[] = {
-    {"gk", "DHDN Gauß-Krüger (Bessel), Zone aus dem Rechtswert", "Rechtswert (m)", "Hochwert (m)"},
-    {"s42gk", "S42/83 Gauß-Krüger (Krassowski), Zone aus dem Rechtswert", "Rechtswert (m)", "Hochwert (m)"},
-    {"rd83gk4", "RD/83 Gauß-Krüger Zone 4 (Sachsen)", "Rechtswert (m)", "Hochwert (m)"},
-    {"rd83gk5", "RD/83 Gauß-Krüger Zone 5 (Sachsen)", "Rechtswert (m)", "Hochwert (m)"},
-    {"etrs89", "ETRS89 Breite, Länge (für Handempfänger gleich WGS84)", "Breite (Grad)", "Länge (Grad)"},
-    {"utm32", "ETRS89/UTM Zone 32", "Ostwert (m)", "Nordwert (m)"},
-    {"utm33", "ETRS89/UTM Zone 33", "Ostwert (m)", "Nordwert (m)"},
+    {"gk", {Family::DhdnGaussKrueger, 0, 0}, "DHDN Gauß-Krüger (Bessel), Zone aus dem Rechtswert", kEastNorth[0],
+     kEastNorth[1]},
+    {"s42gk", {Family::Pulkovo83GaussKrueger, 0, 0}, "S42/83 Gauß-Krüger (Krassowski), Zone aus dem Rechtswert",
+     kEastNorth[0], kEastNorth[1]},
+    {"rd83gk", {Family::Rd83GaussKrueger, 0, 0}, "RD/83 Gauß-Krüger (Sachsen), Zone aus dem Rechtswert",
+     kEastNorth[0], kEastNorth[1]},
+    {"etrs89", {Family::Etrs89Geographic, 0, 0}, "ETRS89 Breite, Länge (für Handempfänger gleich WGS84)",
+     "Breite (Grad)", "Länge (Grad)"},
+    {"utm32", {Family::Etrs89Utm, 32, 0}, "ETRS89/UTM Zone 32", "Ostwert (m)", "Nordwert (m)"},
+    {"utm33", {Family::Etrs89Utm, 33, 0}, "ETRS89/UTM Zone 33", "Ostwert (m)", "Nordwert (m)"},
 };
+
+// The number in the millions of an easting: a Gauss-Krüger zone, or the UTM
+// zone in front; -1 far outside every zone.
+int MillionsDigits(double easting) {
+  const double digits = std::floor(easting / ZoneDigitWeight);
+  return digits >= 0.0 && digits < 1000.0 ? static_cast<int>(digits) : -1;
+}
+
+// The title of a choice up to its first comma or parenthesis: "DHDN Gauß-Krüger".
+std::string ShortTitle(const SourceChoice& choice) {
+  const std::string title = choice.title;
+  return title.substr(0, std::min(title.find(" ("), title.find(',')));
+}
+
+System GaussKruegerSource(const SourceChoice& choice, double easting) {
+  const ZoneRange range = Zones(choice.system.family);
+  const int zone = MillionsDigits(easting);
+  if (zone < range.first || zone > range.last) {
+    throw Error(ErrorKind::InvalidPoint,
+                "Der Rechtswert " + DecimalText(easting, MetreDecimals) + " passt zu keiner Zone von " +
+                    ShortTitle(choice) + " (Zone " + std::to_string(range.first) + " bis " +
+                    std::to_string(range.last) + "): die Millionenstelle des Rechtswerts ist die Zonennummer.");
+  }
+  return {choice.system.family, zone, 0};
+}
+
+System UtmSource(const SourceChoice& choice, double easting) {
+  if (easting < ZoneDigitWeight) return choice.system;
+  const int zone = MillionsDigits(easting);
+  if (zone == choice.system.zone) return {Family::Etrs89UtmZonePrefix, zone, 0};
+  const ZoneRange range = Zones(Family::Etrs89Utm);
+  if (zone >= range.first && zone <= range.last) {
+    throw Error(ErrorKind::InvalidPoint, "Der Ostwert " + DecimalText(easting, MetreDecimals) + " trägt die Zone " +
+                                             std::to_string(zone) + " vorn: bitte ETRS89/UTM Zone " +
+                                             std::to_string(zone) + " als Quellsystem wählen.");
+  }
+  throw Error(ErrorKind::InvalidPoint,
+              "Der Ostwert " + DecimalText(easting, MetreDecimals) + " passt nicht zu " + ShortTitle(choice) +
+                  ": ein UTM-Ostwert liegt unter 1000000 m oder trägt die Zonennummer vorn (" +
+                  std::to_string(choice.system.zone) + "xxxxxx).");
+}
 
 constexpr std::array<const char*, OverviewRowCount> kRowTitles = {
     "DHDN Gauß-Krüger, Zone des Punktes",
@@ -130,11 +176,14 @@ std::span<const SourceChoice> SourceChoices() { return kSourceChoices; }
 
 const std::array<const char*, OverviewRowCount>& RowTitles() { return kRowTitles; }
 
-System SourceSystem(const System& chosen, double first) {
-  if (chosen.family == Family::Etrs89Utm && chosen.zone != 0 && first >= ZoneDigitWeight) {
-    return {Family::Etrs89UtmZonePrefix, chosen.zone, 0};
+System SourceSystem(const SourceChoice& choice, double first) {
+  switch (choice.system.family) {
+    case Family::DhdnGaussKrueger:
+    case Family::Pulkovo83GaussKrueger:
+    case Family::Rd83GaussKrueger: return GaussKruegerSource(choice, first);
+    case Family::Etrs89Utm: return UtmSource(choice, first);
+    default: return choice.system;
   }
-  return chosen;
 }
 
 std::string OperationSummary(const Operation& operation) {

@@ -25,19 +25,25 @@ namespace Official {
 // A system the user can enter a point in, with the German names of its
 // two coordinates.
 struct SourceChoice {
-  const char* system;  // as ParseSystem reads it
+  const char* key;  // the system's name (system_names.h); "rd83gk" for RD/83, which has no such name
+  System system;    // zone 0 for a Gauss-Krüger zone taken from the easting
   const char* title;
   const char* firstName;
   const char* secondName;
 };
 
-// Gauss-Krüger of DHDN, S42/83 and RD/83, ETRS89 geographic and UTM 32, 33.
+// DHDN, S42/83 and RD/83 Gauss-Krüger (each with the zone from the
+// easting), ETRS89 geographic, ETRS89/UTM zones 32 and 33.
 std::span<const SourceChoice> SourceChoices();
 
-// The system a point of the chosen system is read in: a UTM easting with its
-// zone number in front (32xxxxxx) cannot be a plain one and is read with the
-// zone prefix (utm32z); every other point in the chosen system as it is.
-System SourceSystem(const System& chosen, double first);
+// The system a point of the chosen source is read in: a Gauss-Krüger point
+// in the zone its easting's millions name; a UTM point in the chosen zone,
+// with the zone prefix (utm32z) when its easting carries the zone number in
+// front (32xxxxxx), since a plain UTM easting stays below 1,000,000 m.
+// Throws Error(InvalidPoint) in the terms of the list: a Gauss-Krüger
+// easting whose millions name no zone of the system, a UTM easting that
+// carries the other zone or no zone at all in front.
+System SourceSystem(const SourceChoice& choice, double first);
 
 // The rows of the overview, always in this order.
 enum OverviewRow {

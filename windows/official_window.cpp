@@ -150,7 +150,7 @@ void OfficialWindow::CreateControls() {
 
 void OfficialWindow::FillSourceList() {
   for (const Official::SourceChoice& choice : Official::SourceChoices()) {
-    source_->addItem(FromUtf8(choice.title), QString::fromLatin1(choice.system));
+    source_->addItem(FromUtf8(choice.title), QString::fromLatin1(choice.key));
   }
   connect(source_, &QComboBox::currentIndexChanged, this, &OfficialWindow::SourceChanged);
   SourceChanged();
@@ -179,7 +179,7 @@ void OfficialWindow::Convert() {
   try {
     const Official::SourceChoice& choice = Official::SourceChoices()[source_->currentIndex()];
     const Official::Point point{BoxNumber(0), BoxNumber(1), 0.0};
-    const Official::System source = Official::SourceSystem(Official::ParseSystem(choice.system), point.first);
+    const Official::System source = Official::SourceSystem(choice, point.first);
     const Official::Overview overview = Official::MakeOverview(transformer_, source, point);
     const Official::QuickComparison quick =
         Official::CompareWithQuickWay(transformer_, source, point, settings_.ShiftParams);

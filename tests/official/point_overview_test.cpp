@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "minutes_text.h"
@@ -101,13 +102,20 @@ TEST_F(PointOverview, DhdnPointInEverySystem) {
   EXPECT_TRUE(Contains(o.operations[1], "Zentimeter bis Dezimeter")) << o.operations[1];
 }
 
+const SourceChoice& Choice(const std::string& key) {
+  for (const SourceChoice& c : SourceChoices()) {
+    if (c.key == key) return c;
+  }
+  throw std::logic_error("no source " + key);
+}
+
 TEST_F(PointOverview, EverySourceGivesTheSamePoint) {
   // The reference point entered in ETRS89/UTM, with and without the zone in
   // front of the easting, and back in DHDN: each row within a millimetre.
   const Overview dhdn = Of("gk", kGk4);
-  const Overview utm = MakeOverview(*transformer_, SourceSystem(ParseSystem("utm33"), kUtm33East),
+  const Overview utm = MakeOverview(*transformer_, SourceSystem(Choice("utm33"), kUtm33East),
                                     {kUtm33East, kUtm33North, 0});
-  const Overview prefixed = MakeOverview(*transformer_, SourceSystem(ParseSystem("utm33"), 33e6 + kUtm33East),
+  const Overview prefixed = MakeOverview(*transformer_, SourceSystem(Choice("utm33"), 33e6 + kUtm33East),
                                          {33e6 + kUtm33East, kUtm33North, 0});
   for (const Overview* other : {&utm, &prefixed}) {
     for (const OverviewRow row : {DhdnOwnZoneRow, DhdnNeighbourZoneRow, S42Row, Utm32Row, Utm33Row}) {
@@ -121,21 +129,41 @@ TEST_F(PointOverview, EverySourceGivesTheSamePoint) {
   EXPECT_EQ(utm.entries[DhdnOwnZoneRow].accuracy, "0,9 m");
 }
 
-TEST_F(PointOverview, SourceSystemReadsAUtmZoneInFront) {
+TEST(SourceSystem, ZoneFromTheEastingAndUtmZoneInFront) {
   struct Case {
-    const char* chosen;
+    const char* choice;
     double first;
     const char* read;
   };
-  for (const Case& c : {Case{"utm32", 615123.27, "utm32"}, Case{"utm32", 32615123.27, "utm32z"},
-                        Case{"utm33", 33220380.28, "utm33z"}, Case{"utm32", 33220380.28, "utm32z"},
-                        Case{"gk", 4417782.688, "gk"}, Case{"etrs89", 53.8, "etrs89"}}) {
-    EXPECT_EQ(SystemName(SourceSystem(ParseSystem(c.chosen), c.first)), c.read) << c.chosen << " " << c.first;
+  for (const Case& c : {Case{"gk", 4417782.688, "gk4"}, Case{"gk", 2500000, "gk2"}, Case{"s42gk", 5400000, "s42gk5"},
+                        Case{"rd83gk", 4600000, "rd83gk4"}, Case{"rd83gk", 5400000, "rd83gk5"},
+                        Case{"utm32", 615123.27, "utm32"}, Case{"utm32", 32615123.27, "utm32z"},
+                        Case{"utm33", 33220380.28, "utm33z"}, Case{"etrs89", 53.8, "etrs89"}}) {
+    EXPECT_EQ(SystemName(SourceSystem(Choice(c.choice), c.first)), c.read) << c.choice << " " << c.first;
   }
-  // A zone 33 easting given for zone 32 is refused, not moved to zone 33.
-  const auto error = ErrorOf([] { Of("utm32z", {33220380.28, 5973908.95, 0}); });
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->Kind(), ErrorKind::InvalidPoint);
+  // Each refusal names the system as the list does and what to do.
+  struct Refusal {
+    const char* choice;
+    double first;
+    const char* message;
+  };
+  for (const Refusal& r : {
+           Refusal{"gk", 6417782.688, "Der Rechtswert 6417782,688 passt zu keiner Zone von DHDN Gauß-Krüger (Zone 2 bis 5): "
+                                      "die Millionenstelle des Rechtswerts ist die Zonennummer."},
+           Refusal{"rd83gk", 3417782.688, "Der Rechtswert 3417782,688 passt zu keiner Zone von RD/83 Gauß-Krüger "
+                                          "(Zone 4 bis 5): die Millionenstelle des Rechtswerts ist die Zonennummer."},
+           Refusal{"s42gk", 1e300, "Der Rechtswert 1e+300 passt zu keiner Zone von S42/83 Gauß-Krüger (Zone 3 bis 5): "
+                                   "die Millionenstelle des Rechtswerts ist die Zonennummer."},
+           Refusal{"utm32", 33220380.28, "Der Ostwert 33220380,280 trägt die Zone 33 vorn: bitte ETRS89/UTM Zone 33 als "
+                                         "Quellsystem wählen."},
+           Refusal{"utm33", 4417782.688, "Der Ostwert 4417782,688 passt nicht zu ETRS89/UTM Zone 33: ein UTM-Ostwert "
+                                         "liegt unter 1000000 m oder trägt die Zonennummer vorn (33xxxxxx)."},
+       }) {
+    const auto error = ErrorOf([&] { SourceSystem(Choice(r.choice), r.first); });
+    ASSERT_TRUE(error) << r.choice << " " << r.first;
+    EXPECT_EQ(error->Kind(), ErrorKind::InvalidPoint);
+    EXPECT_EQ(std::string(error->what()), r.message);
+  }
 }
 
 TEST_F(PointOverview, NeighbourZoneStaysInTheTableAtItsEdges) {

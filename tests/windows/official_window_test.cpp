@@ -204,4 +204,42 @@ TEST_F(OfficialWindowTest, EachSourceNamesItsBoxesAndItsQuickWay) {
   }
 }
 
+// Numbers every box accepts but no system holds: each click ends in a full
+// result or in the message line with nothing else shown; no label ever shows
+// an infinity or NaN, and no report box stops the user.
+TEST_F(OfficialWindowTest, FarPointsGiveResultsOrAMessage) {
+  struct Case {
+    const char* system;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"gk", "1e300", "1e300"},     {"gk", "-1e300", "0"},      {"gk", "60999999", "5968789.62"},
+      {"gk", "4417807.78", "1e7"},  {"gk", "4417807.78", "-1e7"}, {"gk", "0", "0"},
+      {"gk", "3.3e10", "5e6"},      {"s42gk", "5500000", "6500000"}, {"rd83gk", "4400000", "5968789.62"},
+      {"etrs89", "90", "0"},        {"etrs89", "-90", "180"},   {"etrs89", "1000", "-1000"},
+      {"etrs89", "1e300", "0"},     {"etrs89", "54.9", "15.04"}, {"utm32", "1e300", "5e6"},
+      {"utm32", "33500000", "5e6"}, {"utm33", "-1e6", "0"},     {"utm32", "500000", "1e300"},
+  };
+  OfficialWindow window(settings);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.system) + " " + c.first + " " + c.second);
+    Choose(window, c.system);
+    Enter(window, QString::fromLatin1(c.first), QString::fromLatin1(c.second));
+    const QStringList shown = Shown(window);
+    for (const QString& text : shown + QStringList{Text(window, "Message")}) {
+      EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive) ||
+                   text.contains(QStringLiteral("nan"), Qt::CaseInsensitive) || text.contains(QStringLiteral("∞")))
+          << text.toStdString();
+    }
+    if (!Text(window, "Message").isEmpty()) {
+      EXPECT_TRUE(AllBlank(shown));
+    } else {
+      EXPECT_FALSE(Value(window, 0, Official::DhdnOwnZoneRow).isEmpty());
+      EXPECT_FALSE(Value(window, 0, Official::Etrs89DegreesRow).isEmpty());
+    }
+  }
+  EXPECT_TRUE(messages.isEmpty());
+}
+
 }  // namespace
