@@ -1,7 +1,7 @@
 #include "point_overview.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include "minutes_text.h"
 #include "number_text.h"
@@ -26,13 +26,6 @@ constexpr SourceChoice kSourceChoices[] = {
     {"utm33", {Family::Etrs89Utm, 33, 0}, "ETRS89/UTM Zone 33", "Ostwert (m)", "Nordwert (m)"},
 };
 
-// The number in the millions of an easting: a Gauss-Krüger zone, or the UTM
-// zone in front; -1 far outside every zone.
-int MillionsDigits(double easting) {
-  const double digits = std::floor(easting / ZoneDigitWeight);
-  return digits >= 0.0 && digits < 1000.0 ? static_cast<int>(digits) : -1;
-}
-
 // The title of a choice up to its first comma or parenthesis: "DHDN Gauß-Krüger".
 std::string ShortTitle(const SourceChoice& choice) {
   const std::string title = choice.title;
@@ -41,7 +34,7 @@ std::string ShortTitle(const SourceChoice& choice) {
 
 System GaussKruegerSource(const SourceChoice& choice, double easting) {
   const ZoneRange range = Zones(choice.system.family);
-  const int zone = MillionsDigits(easting);
+  const int zone = ZoneDigits(easting);
   if (zone < range.first || zone > range.last) {
     throw Error(ErrorKind::InvalidPoint,
                 "Der Rechtswert " + DecimalText(easting, MetreDecimals) + " passt zu keiner Zone von " +
@@ -53,7 +46,7 @@ System GaussKruegerSource(const SourceChoice& choice, double easting) {
 
 System UtmSource(const SourceChoice& choice, double easting) {
   if (easting < ZoneDigitWeight) return choice.system;
-  const int zone = MillionsDigits(easting);
+  const int zone = ZoneDigits(easting);
   if (zone == choice.system.zone) return {Family::Etrs89UtmZonePrefix, zone, 0};
   const ZoneRange range = Zones(Family::Etrs89Utm);
   if (zone >= range.first && zone <= range.last) {
@@ -93,36 +86,28 @@ std::string AccuracyText(const Operation& operation) {
   return operation.accuracy ? ShortDecimalText(*operation.accuracy) + " m" : "unbekannt";
 }
 
+OverviewEntry Entry(std::string title, const char* firstName, const char* secondName, std::string first,
+                    std::string second, const Result& r) {
+  OverviewEntry e;
+  e.title = std::move(title);
+  e.firstName = firstName;
+  e.secondName = secondName;
+  e.first = std::move(first);
+  e.second = std::move(second);
+  e.epsg = r.targetEpsg;
+  e.operation = *r.operation;
+  e.accuracy = AccuracyText(*r.operation);
+  return e;
+}
+
 // A row of a Gauss-Krüger or UTM system: easting, northing in metres.
-OverviewEntry GridEntry(const std::string& title, const char* east, const char* north, const Result& r) {
-  OverviewEntry e;
-  e.title = title;
-  e.firstName = east;
-  e.secondName = north;
-  e.first = DecimalPointText(r.point.first, MetreDecimals);
-  e.second = DecimalPointText(r.point.second, MetreDecimals);
-  e.epsg = r.targetEpsg;
-  e.operation = *r.operation;
-  e.accuracy = AccuracyText(*r.operation);
-  return e;
+OverviewEntry GridEntry(std::string title, const char* east, const char* north, const Result& r) {
+  return Entry(std::move(title), east, north, DecimalPointText(r.point.first, MetreDecimals),
+               DecimalPointText(r.point.second, MetreDecimals), r);
 }
 
-OverviewEntry GaussKruegerEntry(const std::string& title, const Result& r) {
-  return GridEntry(title, "Rechtswert", "Hochwert", r);
-}
-
-OverviewEntry Etrs89Entry(const char* title, const std::string& latitude, const std::string& longitude,
-                          const Result& r) {
-  OverviewEntry e;
-  e.title = title;
-  e.firstName = "Breite";
-  e.secondName = "Länge";
-  e.first = latitude;
-  e.second = longitude;
-  e.epsg = r.targetEpsg;
-  e.operation = *r.operation;
-  e.accuracy = AccuracyText(*r.operation);
-  return e;
+OverviewEntry GaussKruegerEntry(std::string title, const Result& r) {
+  return GridEntry(std::move(title), "Rechtswert", "Hochwert", r);
 }
 
 // The row of a system that does not take the point.
@@ -206,11 +191,12 @@ Overview MakeOverview(Transformer& transformer, const System& source, const Poin
   const int zone = own.target.zone;
   e[DhdnOwnZoneRow] = GaussKruegerEntry(ZoneTitle("DHDN Gauß-Krüger", zone), own);
   const double latitude = geographic.point.first, longitude = geographic.point.second;
-  e[Etrs89DegreesRow] = Etrs89Entry(kRowTitles[Etrs89DegreesRow], DecimalPointText(latitude, DegreeDecimals),
-                                    DecimalPointText(longitude, DegreeDecimals), geographic);
-  e[Etrs89MinutesRow] =
-      Etrs89Entry(kRowTitles[Etrs89MinutesRow], DegreesMinutesText(latitude, AngleAxis::Latitude),
-                  DegreesMinutesText(longitude, AngleAxis::Longitude), geographic);
+  e[Etrs89DegreesRow] = Entry(kRowTitles[Etrs89DegreesRow], "Breite", "Länge",
+                               DecimalPointText(latitude, DegreeDecimals), DecimalPointText(longitude, DegreeDecimals),
+                               geographic);
+  e[Etrs89MinutesRow] = Entry(kRowTitles[Etrs89MinutesRow], "Breite", "Länge",
+                              DegreesMinutesText(latitude, AngleAxis::Latitude),
+                              DegreesMinutesText(longitude, AngleAxis::Longitude), geographic);
 
   // The rows a point may lie outside of.
   auto optional = [&](OverviewRow row, const System& target, auto make) {
