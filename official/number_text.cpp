@@ -5,12 +5,17 @@
 
 namespace Official {
 
-std::string DecimalText(double value, int decimals) {
+std::string DecimalPointText(double value, int decimals) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-∞" : "∞");
   char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-  if (r.ec != std::errc()) return "?";
-  std::string text(buf, r.ptr);
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+  // A value too long for fixed decimals (1e300) keeps its exponent.
+  if (r.ec != std::errc()) r = std::to_chars(buf, buf + sizeof buf, value);  // shortest exact form
+  return std::string(buf, r.ptr);
+}
+
+std::string DecimalText(double value, int decimals) {
+  std::string text = DecimalPointText(value, decimals);
   for (char& c : text) {
     if (c == '.') c = ',';
   }

@@ -10,13 +10,6 @@ namespace Official {
 
 namespace {
 
-// The number carried in the millions of an easting; -1 for an easting far
-// outside every zone (also before it could overflow an int).
-int ZoneDigits(double easting) {
-  const double digits = std::floor(easting / ZoneDigitWeight);
-  return digits >= 0.0 && digits < 1000.0 ? static_cast<int>(digits) : -1;
-}
-
 std::string ZoneList(Family family) {
   const ZoneRange z = Zones(family);
   return std::to_string(z.first) + "–" + std::to_string(z.last);
@@ -73,6 +66,12 @@ int PlainUtm(const System& system, double easting) {
 }
 
 }  // namespace
+
+int ZoneDigits(double easting) {
+  const double digits = std::floor(easting / ZoneDigitWeight);
+  // Far outside every zone also before the number could overflow an int.
+  return digits >= 0.0 && digits < 1000.0 ? static_cast<int>(digits) : -1;
+}
 
 int SourceZone(const System& system, double easting) {
   switch (system.family) {

@@ -13,6 +13,10 @@ inline constexpr double ZoneDigitWeight = 1000000.0;
 inline constexpr double GaussKruegerZoneWidth = 3.0;
 inline constexpr double UtmZoneWidth = 6.0;
 
+// The number carried in the millions of an easting (a Gauss-Krüger zone,
+// or a UTM zone in front); -1 for an easting far outside every zone.
+int ZoneDigits(double easting);
+
 // The zone of a source point given its easting: for an auto zone the zone its
 // millions name, for a named zone that zone after checking the easting
 // against it.  Throws Error(InvalidPoint) when the easting belongs to no zone

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,7 @@ QWidget* AddControl(QWidget* form, const ControlSpec& spec) {
     case ControlKind::Result: return AddResultLabel(form, name, rect);
     case ControlKind::Difference: return AddCopyableLabel(form, name, rect);
     case ControlKind::CheckBox: return AddCheckBox(form, name, text, true, rect);
+    case ControlKind::ComboBox: return AddComboBox(form, name, rect);
     case ControlKind::CaptionButton: return AddButton(form, name, text, rect);
     case ControlKind::Button:
     case ControlKind::HiddenButton: {
@@ -98,6 +100,10 @@ QCheckBox* AddCheckBox(QWidget* form, const QString& name, const QString& text, 
   auto* box = Place(new QCheckBox(text, form), name, rect);
   box->setChecked(checked);
   return box;
+}
+
+QComboBox* AddComboBox(QWidget* form, const QString& name, const QRect& rect) {
+  return Place(new QComboBox(form), name, rect);
 }
 
 QPushButton* AddButton(QWidget* form, const QString& name, const QString& caption,

@@ -10,6 +10,7 @@
 #include <Qt>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +30,7 @@ enum class ControlKind {
   Result,         // a copyable label with a single border
   Difference,     // a copyable label without border
   CheckBox,       // a check box, ticked at start
+  ComboBox,       // a drop-down list to choose one entry from; the window fills it
   CaptionButton,  // a button with a caption
   Button,         // a button with a picture and a tooltip, no caption
   HiddenButton,   // the same, not shown
@@ -70,6 +72,9 @@ QLineEdit* AddTextBox(QWidget* form, const QString& name, const QString& text, c
 
 QCheckBox* AddCheckBox(QWidget* form, const QString& name, const QString& text, bool checked,
                        const QRect& rect);
+
+// A drop-down list without entries, which the user cannot type into.
+QComboBox* AddComboBox(QWidget* form, const QString& name, const QRect& rect);
 
 // A button with a caption.
 QPushButton* AddButton(QWidget* form, const QString& name, const QString& caption,

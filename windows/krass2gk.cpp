@@ -5,6 +5,7 @@
 
 #include "f2garmin.h"
 #include "load_error.h"
+#include "official_window.h"
 
 namespace Windows {
 
@@ -29,6 +30,9 @@ void Krass2GK::CreateMenu() {
     OpenWindow(gps2gk_, [this] { return new ConversionWindow(GPS2GKForm, settings_); });
   });
   open->setObjectName(QStringLiteral("actionGPS2GK"));
+  open = windows->addAction(QStringLiteral("GK ↔ ETRS89/UTM (amtlich)"), this,
+                            [this] { OpenWindow(official_, [this] { return new OfficialWindow(settings_); }); });
+  open->setObjectName(QStringLiteral("actionOfficial"));
   open = windows->addAction(QStringLiteral("Routen → Garmin (ToGarmin)"), this,
                             [this] { OpenWindow(f2garmin_, [this] { return new F2Garmin(settings_.programFolder); }); });
   open->setObjectName(QStringLiteral("actionF2Garmin"));

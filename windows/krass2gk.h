@@ -26,6 +26,7 @@ class Krass2GK : public ConversionWindow {
   Dialog::ShiftSettings& settings_;
   QPointer<QWidget> gk2gps_;
   QPointer<QWidget> gps2gk_;
+  QPointer<QWidget> official_;
   QPointer<QWidget> f2garmin_;
 };
 

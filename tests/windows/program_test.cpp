@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "load_error.h"
+#include "official_window.h"
 #include "window_test.h"
 
 namespace {
@@ -58,6 +59,7 @@ TEST_F(ProgramTest, MenuOpensTheOtherWindowsAsTopLevelWindows) {
   start.show();
   ExpectMenuOpens(start, "actionGK2GPS", "GK2GPS");
   ExpectMenuOpens(start, "actionGPS2GK", "GPS2GK");
+  ExpectMenuOpens(start, "actionOfficial", "OfficialWindow");
   ExpectMenuOpens(start, "actionF2Garmin", "F2Garmin");
   EXPECT_TRUE(start.isVisible());
 }
@@ -120,6 +122,7 @@ TEST_F(ProgramTest, LoadOfEveryConversionWindowRaisesAnOverflowingValue) {
   EXPECT_EQ(loadError([this] { Krass2GK w(settings); }), Geoid::ErrOverflow);
   EXPECT_EQ(loadError([this] { ConversionWindow w(Windows::GK2GPSForm, settings); }), Geoid::ErrOverflow);
   EXPECT_EQ(loadError([this] { ConversionWindow w(Windows::GPS2GKForm, settings); }), Geoid::ErrOverflow);
+  EXPECT_EQ(loadError([this] { Windows::OfficialWindow w(settings); }), Geoid::ErrOverflow);
 }
 
 }  // namespace

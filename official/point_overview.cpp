@@ -1,0 +1,225 @@
+#include "point_overview.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "minutes_text.h"
+#include "number_text.h"
+#include "official_error.h"
+#include "zones.h"
+
+namespace Official {
+
+namespace {
+
+constexpr const char* kEastNorth[] = {"Rechtswert (m)", "Hochwert (m)"};
+constexpr SourceChoice kSourceChoices[] = {
+    {"gk", {Family::DhdnGaussKrueger, 0, 0}, "DHDN Gauß-Krüger (Bessel), Zone aus dem Rechtswert", kEastNorth[0],
+     kEastNorth[1]},
+    {"s42gk", {Family::Pulkovo83GaussKrueger, 0, 0}, "S42/83 Gauß-Krüger (Krassowski), Zone aus dem Rechtswert",
+     kEastNorth[0], kEastNorth[1]},
+    {"rd83gk", {Family::Rd83GaussKrueger, 0, 0}, "RD/83 Gauß-Krüger (Sachsen), Zone aus dem Rechtswert",
+     kEastNorth[0], kEastNorth[1]},
+    {"etrs89", {Family::Etrs89Geographic, 0, 0}, "ETRS89 Breite, Länge (für Handempfänger gleich WGS84)",
+     "Breite (Grad)", "Länge (Grad)"},
+    {"utm32", {Family::Etrs89Utm, 32, 0}, "ETRS89/UTM Zone 32", "Ostwert (m)", "Nordwert (m)"},
+    {"utm33", {Family::Etrs89Utm, 33, 0}, "ETRS89/UTM Zone 33", "Ostwert (m)", "Nordwert (m)"},
+};
+
+// The title of a choice up to its first comma or parenthesis: "DHDN Gauß-Krüger".
+std::string ShortTitle(const SourceChoice& choice) {
+  const std::string title = choice.title;
+  return title.substr(0, std::min(title.find(" ("), title.find(',')));
+}
+
+System GaussKruegerSource(const SourceChoice& choice, double easting) {
+  const ZoneRange range = Zones(choice.system.family);
+  const int zone = ZoneDigits(easting);
+  if (zone < range.first || zone > range.last) {
+    throw Error(ErrorKind::InvalidPoint,
+                "Der Rechtswert " + DecimalText(easting, MetreDecimals) + " passt zu keiner Zone von " +
+                    ShortTitle(choice) + " (Zone " + std::to_string(range.first) + " bis " +
+                    std::to_string(range.last) + "): die Millionenstelle des Rechtswerts ist die Zonennummer.");
+  }
+  return {choice.system.family, zone, 0};
+}
+
+System UtmSource(const SourceChoice& choice, double easting) {
+  if (easting < ZoneDigitWeight) return choice.system;
+  const int zone = ZoneDigits(easting);
+  if (zone == choice.system.zone) return {Family::Etrs89UtmZonePrefix, zone, 0};
+  const ZoneRange range = Zones(Family::Etrs89Utm);
+  if (zone >= range.first && zone <= range.last) {
+    throw Error(ErrorKind::InvalidPoint, "Der Ostwert " + DecimalText(easting, MetreDecimals) + " trägt die Zone " +
+                                             std::to_string(zone) + " vorn: bitte ETRS89/UTM Zone " +
+                                             std::to_string(zone) + " als Quellsystem wählen.");
+  }
+  throw Error(ErrorKind::InvalidPoint,
+              "Der Ostwert " + DecimalText(easting, MetreDecimals) + " passt nicht zu " + ShortTitle(choice) +
+                  ": ein UTM-Ostwert liegt unter 1000000 m oder trägt die Zonennummer vorn (" +
+                  std::to_string(choice.system.zone) + "xxxxxx).");
+}
+
+constexpr std::array<const char*, OverviewRowCount> kRowTitles = {
+    "DHDN Gauß-Krüger, Zone des Punktes",
+    "DHDN Gauß-Krüger, Nachbarzone",
+    "S42/83 Gauß-Krüger",
+    "ETRS89 in Grad",
+    "ETRS89 in Grad und Minuten",
+    "ETRS89/UTM Zone 32",
+    "ETRS89/UTM Zone 33",
+};
+
+// The short names of the rows in the lines of the operations.
+constexpr std::array<const char*, OverviewRowCount> kRowGroups = {
+    "DHDN", "DHDN", "S42/83", "ETRS89", "ETRS89", "UTM 32", "UTM 33",
+};
+
+constexpr const char* kBeta2007Code = "EPSG:15948";
+constexpr const char* kExact = "exakt (nur Abbildung)";
+constexpr const char* kOutside = "außerhalb des Gebiets";
+
+bool UsesBeta2007(const Operation& operation) { return operation.code.find(kBeta2007Code) != std::string::npos; }
+
+std::string AccuracyText(const Operation& operation) {
+  if (operation.name == NoDatumChangeName) return kExact;
+  return operation.accuracy ? ShortDecimalText(*operation.accuracy) + " m" : "unbekannt";
+}
+
+OverviewEntry Entry(std::string title, const char* firstName, const char* secondName, std::string first,
+                    std::string second, const Result& r) {
+  OverviewEntry e;
+  e.title = std::move(title);
+  e.firstName = firstName;
+  e.secondName = secondName;
+  e.first = std::move(first);
+  e.second = std::move(second);
+  e.epsg = r.targetEpsg;
+  e.operation = *r.operation;
+  e.accuracy = AccuracyText(*r.operation);
+  return e;
+}
+
+// A row of a Gauss-Krüger or UTM system: easting, northing in metres.
+OverviewEntry GridEntry(std::string title, const char* east, const char* north, const Result& r) {
+  return Entry(std::move(title), east, north, DecimalPointText(r.point.first, MetreDecimals),
+               DecimalPointText(r.point.second, MetreDecimals), r);
+}
+
+OverviewEntry GaussKruegerEntry(std::string title, const Result& r) {
+  return GridEntry(std::move(title), "Rechtswert", "Hochwert", r);
+}
+
+// The row of a system that does not take the point.
+OverviewEntry UnavailableEntry(const char* title, const Error& error) {
+  OverviewEntry e;
+  e.title = title;
+  e.accuracy = kOutside;
+  e.unavailable = error.what();
+  return e;
+}
+
+// The Gauss-Krüger zone next to `zone` on the side of the point's
+// longitude, within the zones of the family.
+int NeighbourZone(Family family, int zone, double longitude) {
+  const ZoneRange range = Zones(family);
+  const int side = longitude < zone * GaussKruegerZoneWidth ? -1 : 1;
+  const int neighbour = zone + side;
+  if (neighbour < range.first || neighbour > range.last) return zone - side;
+  return neighbour;
+}
+
+std::string ZoneTitle(const char* system, int zone) { return std::string(system) + " Zone " + std::to_string(zone); }
+
+std::vector<std::string> OperationLines(const std::array<OverviewEntry, OverviewRowCount>& entries) {
+  struct Use {
+    const Operation* operation;
+    std::vector<std::string> groups;
+  };
+  std::vector<Use> uses;
+  for (std::size_t row = 0; row < entries.size(); ++row) {
+    const auto& op = entries[row].operation;
+    if (!op || op->name == NoDatumChangeName) continue;
+    auto use = std::find_if(uses.begin(), uses.end(), [&](const Use& u) { return u.operation->name == op->name; });
+    if (use == uses.end()) use = uses.insert(uses.end(), Use{&*op, {}});
+    if (std::find(use->groups.begin(), use->groups.end(), kRowGroups[row]) == use->groups.end()) {
+      use->groups.push_back(kRowGroups[row]);
+    }
+  }
+  std::vector<std::string> lines;
+  for (const Use& use : uses) {
+    std::string line;
+    for (const auto& group : use.groups) line += (line.empty() ? "" : ", ") + group;
+    lines.push_back(line + ": " + OperationSummary(*use.operation));
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::span<const SourceChoice> SourceChoices() { return kSourceChoices; }
+
+const std::array<const char*, OverviewRowCount>& RowTitles() { return kRowTitles; }
+
+System SourceSystem(const SourceChoice& choice, double first) {
+  switch (choice.system.family) {
+    case Family::DhdnGaussKrueger:
+    case Family::Pulkovo83GaussKrueger:
+    case Family::Rd83GaussKrueger: return GaussKruegerSource(choice, first);
+    case Family::Etrs89Utm: return UtmSource(choice, first);
+    default: return choice.system;
+  }
+}
+
+std::string OperationSummary(const Operation& operation) {
+  if (!UsesBeta2007(operation)) return DescribeOperation(operation);
+  return "BeTA2007 – " + DescribeOperation(operation) +
+         " (Angabe der EPSG; innerhalb der Länder meist Zentimeter bis Dezimeter)";
+}
+
+Overview MakeOverview(Transformer& transformer, const System& source, const Point& point) {
+  const System etrs89{Family::Etrs89Geographic, 0, 0};
+  // The rows that every point of Germany has: ETRS89 and DHDN in its zone,
+  // which is the source's own zone for a DHDN point.
+  const Result geographic = transformer.Transform(source, etrs89, point);
+  const System dhdn{Family::DhdnGaussKrueger,
+                    source.family == Family::DhdnGaussKrueger ? SourceZone(source, point.first) : 0, 0};
+  const Result own = transformer.Transform(source, dhdn, point);
+
+  Overview overview;
+  auto& e = overview.entries;
+  const int zone = own.target.zone;
+  e[DhdnOwnZoneRow] = GaussKruegerEntry(ZoneTitle("DHDN Gauß-Krüger", zone), own);
+  const double latitude = geographic.point.first, longitude = geographic.point.second;
+  e[Etrs89DegreesRow] = Entry(kRowTitles[Etrs89DegreesRow], "Breite", "Länge",
+                               DecimalPointText(latitude, DegreeDecimals), DecimalPointText(longitude, DegreeDecimals),
+                               geographic);
+  e[Etrs89MinutesRow] = Entry(kRowTitles[Etrs89MinutesRow], "Breite", "Länge",
+                              DegreesMinutesText(latitude, AngleAxis::Latitude),
+                              DegreesMinutesText(longitude, AngleAxis::Longitude), geographic);
+
+  // The rows a point may lie outside of.
+  auto optional = [&](OverviewRow row, const System& target, auto make) {
+    try {
+      e[row] = make(transformer.Transform(source, target, point));
+    } catch (const Error& error) {
+      if (error.Kind() != ErrorKind::OutsideArea) throw;
+      e[row] = UnavailableEntry(kRowTitles[row], error);
+    }
+  };
+  const int neighbour = NeighbourZone(Family::DhdnGaussKrueger, zone, longitude);
+  optional(DhdnNeighbourZoneRow, {Family::DhdnGaussKrueger, neighbour, 0}, [&](const Result& r) {
+    return GaussKruegerEntry(ZoneTitle("DHDN Gauß-Krüger", neighbour) + " (Nachbarzone)", r);
+  });
+  optional(S42Row, {Family::Pulkovo83GaussKrueger, 0, 0}, [&](const Result& r) {
+    return GaussKruegerEntry(ZoneTitle("S42/83 Gauß-Krüger", r.target.zone), r);
+  });
+  for (const auto& [row, utmZone] : {std::pair{Utm32Row, 32}, std::pair{Utm33Row, 33}}) {
+    optional(row, {Family::Etrs89Utm, utmZone, 0},
+             [&, row = row](const Result& r) { return GridEntry(kRowTitles[row], "Ostwert", "Nordwert", r); });
+  }
+  overview.operations = OperationLines(e);
+  return overview;
+}
+
+}  // namespace Official

@@ -1,0 +1,94 @@
+// One point in every system a user in Germany meets, converted with the
+// official operations: DHDN Gauss-Krüger in the point's own zone and in the
+// neighbouring one, S42/83 Gauss-Krüger, ETRS89 in degrees and in degrees
+// and minutes, ETRS89/UTM zones 32 and 33.  Each value as the text to show
+// and copy, with the operation that reached it.
+//
+// The point must lie where the official operations into ETRS89 and into
+// DHDN reach (Germany): otherwise the whole overview is an error.  S42/83
+// covers only the east of Germany; a point in the west gets that row marked
+// as outside its area and every other row all the same.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "operation.h"
+#include "system_names.h"
+#include "transformer.h"
+
+namespace Official {
+
+// A system the user can enter a point in, with the German names of its
+// two coordinates.
+struct SourceChoice {
+  const char* key;  // the system's name (system_names.h); "rd83gk" for RD/83, which has no such name
+  System system;    // zone 0 for a Gauss-Krüger zone taken from the easting
+  const char* title;
+  const char* firstName;
+  const char* secondName;
+};
+
+// DHDN, S42/83 and RD/83 Gauss-Krüger (each with the zone from the
+// easting), ETRS89 geographic, ETRS89/UTM zones 32 and 33.
+std::span<const SourceChoice> SourceChoices();
+
+// The system a point of the chosen source is read in: a Gauss-Krüger point
+// in the zone its easting's millions name; a UTM point in the chosen zone,
+// with the zone prefix (utm32z) when its easting carries the zone number in
+// front (32xxxxxx), since a plain UTM easting stays below 1,000,000 m.
+// Throws Error(InvalidPoint) in the terms of the list: a Gauss-Krüger
+// easting whose millions name no zone of the system, a UTM easting that
+// carries the other zone or no zone at all in front.
+System SourceSystem(const SourceChoice& choice, double first);
+
+// The rows of the overview, always in this order.
+enum OverviewRow {
+  DhdnOwnZoneRow,
+  DhdnNeighbourZoneRow,
+  S42Row,
+  Etrs89DegreesRow,
+  Etrs89MinutesRow,
+  Utm32Row,
+  Utm33Row,
+  OverviewRowCount
+};
+
+// Decimals of the values: millimetres, and degrees to about 0.1 mm.
+inline constexpr int MetreDecimals = 3;
+inline constexpr int DegreeDecimals = 9;
+
+// The title of each row before a point gives it its zones.
+const std::array<const char*, OverviewRowCount>& RowTitles();
+
+struct OverviewEntry {
+  std::string title;                   // "DHDN Gauß-Krüger Zone 4"
+  std::string firstName, secondName;   // "Rechtswert", "Hochwert"; "Breite", "Länge"; "Ostwert", "Nordwert"
+  std::string first, second;           // the values as text; empty when unavailable
+  std::string accuracy;                // "exakt (nur Abbildung)", "0,9 m", "außerhalb des Gebiets"
+  std::string unavailable;             // why this system cannot take the point; empty when it can
+  int epsg = 0;                        // code of the row's system
+  std::optional<Operation> operation;  // what reached the row's system
+};
+
+struct Overview {
+  std::array<OverviewEntry, OverviewRowCount> entries;
+  // The datum operations used, one line for each, naming the rows it
+  // served: "ETRS89, UTM 32, UTM 33: BeTA2007 – DHDN to ETRS89 (8), …".
+  std::vector<std::string> operations;
+};
+
+// Converts the point from `source` into every row.  Throws Error as
+// Transformer::Transform does; an S42/83 or neighbouring zone that the
+// point lies outside of is marked in its row instead.
+Overview MakeOverview(Transformer& transformer, const System& source, const Point& point);
+
+// The German line of an operation: its common name where it has one
+// (BeTA2007), PROJ's name, codes, accuracy and grids; for BeTA2007 what its
+// accuracy means inside the states.
+std::string OperationSummary(const Operation& operation);
+
+}  // namespace Official

@@ -1,0 +1,245 @@
+// GK ↔ ETRS89/UTM on real widgets: a DHDN point in, every system out (the
+// values against the official library), the operations with their accuracy,
+// the distance to the quick conversion, the copy buttons, and what the
+// window says about a point outside Germany and a box without a number.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPushButton>
+
+#include "official_test_support.h"
+#include "official_window.h"
+#include "quick_comparison.h"
+#include "window_test.h"
+
+namespace {
+
+using Windows::OfficialWindow;
+
+constexpr int kRows = Official::OverviewRowCount;
+
+// The object names of row r's controls.
+std::string Name(const char* array, int r) { return std::string(array) + "_" + std::to_string(r); }
+
+class OfficialWindowTest : public WindowTest {
+ protected:
+  void Choose(OfficialWindow& window, const char* system) {
+    auto* list = Find<QComboBox>(window, "CboSource");
+    const int index = list->findData(QString::fromLatin1(system));
+    ASSERT_GE(index, 0) << system;
+    list->setCurrentIndex(index);
+  }
+
+  void Enter(OfficialWindow& window, const QString& first, const QString& second) {
+    Type(window, "Text1_0", first);
+    Type(window, "Text1_1", second);
+    Click(window, "CmdConvert");
+  }
+
+  static QString Value(const OfficialWindow& window, int value, int row) {
+    return Text(window, Name(value == 0 ? "Value1" : "Value2", row).c_str());
+  }
+
+  // Every value, accuracy and line the window shows for a result.
+  static QStringList Shown(const OfficialWindow& window) {
+    QStringList shown;
+    for (int r = 0; r < kRows; ++r) {
+      shown << Value(window, 0, r) << Value(window, 1, r) << Text(window, Name("Accuracy", r).c_str());
+    }
+    return shown << Text(window, "Operations") << Text(window, "Quick");
+  }
+
+  static bool AllBlank(const QStringList& texts) {
+    return std::all_of(texts.begin(), texts.end(), [](const QString& t) { return t.isEmpty(); });
+  }
+
+  static QString Fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
+
+  Official::Transformer library{official_test::ProjDataDir()};
+};
+
+TEST_F(OfficialWindowTest, DhdnPointInEverySystemOut) {
+  OfficialWindow window(settings);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("GK ↔ ETRS89/UTM"));
+  EXPECT_TRUE(AllBlank(Shown(window)));
+  Choose(window, "gk");
+  EXPECT_EQ(Text(window, "LabelInput_0"), QStringLiteral("Rechtswert (m)"));
+  Enter(window, QStringLiteral("4417782.688"), QStringLiteral("5968198.906"));
+  EXPECT_EQ(Text(window, "Message"), QString());
+
+  const Official::Point p{4417782.688, 5968198.906, 0};
+  auto to = [&](const char* target) {
+    return library.Transform(Official::ParseSystem("gk4"), Official::ParseSystem(target), p);
+  };
+  const Official::Result etrs = to("etrs89");
+  struct Row {
+    int row;
+    const char* title;
+    QString first, second;
+  };
+  const Row rows[] = {
+      {Official::DhdnOwnZoneRow, "DHDN Gauß-Krüger Zone 4", "4417782.688", "5968198.906"},
+      {Official::DhdnNeighbourZoneRow, "DHDN Gauß-Krüger Zone 3 (Nachbarzone)", Fixed(to("gk3").point.first, 3),
+       Fixed(to("gk3").point.second, 3)},
+      {Official::S42Row, "S42/83 Gauß-Krüger Zone 4", Fixed(to("s42gk4").point.first, 3),
+       Fixed(to("s42gk4").point.second, 3)},
+      {Official::Etrs89DegreesRow, "ETRS89 in Grad", Fixed(etrs.point.first, 9), Fixed(etrs.point.second, 9)},
+      {Official::Utm32Row, "ETRS89/UTM Zone 32", Fixed(to("utm32").point.first, 3), Fixed(to("utm32").point.second, 3)},
+      {Official::Utm33Row, "ETRS89/UTM Zone 33", Fixed(to("utm33").point.first, 3), Fixed(to("utm33").point.second, 3)},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.title);
+    EXPECT_EQ(Text(window, Name("System", r.row).c_str()), QString::fromUtf8(r.title));
+    EXPECT_EQ(Value(window, 0, r.row), r.first);
+    EXPECT_EQ(Value(window, 1, r.row), r.second);
+  }
+  // Degrees and minutes: N53°50.296546' for 53.838275761°.
+  const QString minutes = Value(window, 0, Official::Etrs89MinutesRow);
+  ASSERT_TRUE(minutes.startsWith(QStringLiteral("N53°50."))) << minutes.toStdString();
+  EXPECT_NEAR(53 + minutes.mid(4, 9).toDouble() / 60, etrs.point.first, 1e-8);
+  EXPECT_TRUE(Value(window, 1, Official::Etrs89MinutesRow).startsWith(QStringLiteral("E10°44.")));
+
+  // The accuracy of each row and the operation behind it.
+  EXPECT_EQ(Text(window, "Accuracy_0"), QStringLiteral("exakt (nur Abbildung)"));
+  EXPECT_EQ(Text(window, Name("Accuracy", Official::Utm32Row).c_str()), QStringLiteral("0,9 m"));
+  const QString operations = Text(window, "Operations");
+  EXPECT_TRUE(operations.contains(QStringLiteral("ETRS89, UTM 32, UTM 33: BeTA2007 – DHDN to ETRS89 (8), "
+                                                 "EPSG:15948, Genauigkeit 0,9 m")))
+      << operations.toStdString();
+  EXPECT_TRUE(operations.contains(QStringLiteral("EPSG:1775"))) << operations.toStdString();
+
+  // The quick conversion with the parameters the window loaded from GPS.ini.
+  const auto quick = Official::CompareWithQuickWay(library, Official::ParseSystem("gk"), p, settings.ShiftParams);
+  ASSERT_TRUE(quick.metres);
+  EXPECT_EQ(Text(window, "Quick"), QStringLiteral("Mit den Parametern aus GPS.ini (GK2GPS) läge der Punkt %1 m daneben.")
+                                       .arg(Fixed(*quick.metres, 2).replace(QLatin1Char('.'), QLatin1Char(','))));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(OfficialWindowTest, CopyButtonsPutTheirValueOnTheClipboard) {
+  OfficialWindow window(settings);
+  for (int r = 0; r < kRows; ++r) EXPECT_FALSE(Find<QPushButton>(window, Name("Copy1", r).c_str())->isEnabled());
+  Click(window, "CmdConvert");  // the default point
+  for (const int r : {int{Official::DhdnOwnZoneRow}, int{Official::Etrs89MinutesRow}, int{Official::Utm33Row}}) {
+    for (int v = 0; v < 2; ++v) {
+      const std::string button = Name(v == 0 ? "Copy1" : "Copy2", r);
+      QApplication::clipboard()->clear();
+      Click(window, button.c_str());
+      EXPECT_EQ(QApplication::clipboard()->text(), Value(window, v, r)) << button;
+      EXPECT_FALSE(QApplication::clipboard()->text().isEmpty()) << button;
+    }
+  }
+}
+
+TEST_F(OfficialWindowTest, PointOutsideGermanyLeavesNoEarlierResult) {
+  OfficialWindow window(settings);
+  Click(window, "CmdConvert");
+  ASSERT_FALSE(AllBlank(Shown(window)));
+  Enter(window, QStringLiteral("2232000"), QStringLiteral("5414000"));  // Paris in DHDN zone 2
+  EXPECT_TRUE(AllBlank(Shown(window)));
+  const QString message = Text(window, "Message");
+  EXPECT_TRUE(message.contains(QStringLiteral("liegt außerhalb des Gebiets der amtlichen Transformationen")))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("Eine Näherung im Meterbereich wird nicht verwendet."))) << message.toStdString();
+  EXPECT_FALSE(Find<QPushButton>(window, "Copy1_0")->isEnabled());
+  // The next good point clears the message.
+  Enter(window, QStringLiteral("4417782.688"), QStringLiteral("5968198.906"));
+  EXPECT_EQ(Text(window, "Message"), QString());
+  EXPECT_EQ(Value(window, 0, 0), QStringLiteral("4417782.688"));
+}
+
+TEST_F(OfficialWindowTest, BoxWithoutANumberIsNamed) {
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"abc", "5968198.906", "Im Feld „Rechtswert (m)“ steht keine gültige Zahl: „abc“ (Typen unverträglich, Fehler 13)."},
+      {"4417782.688", "", "Im Feld „Hochwert (m)“ steht keine gültige Zahl: „“ (Typen unverträglich, Fehler 13)."},
+      {"4417782,688", "5968198.906", "Im Feld „Rechtswert (m)“ steht keine gültige Zahl: „4417782,688“ (Typen unverträglich, Fehler 13)."},
+      {"1e999", "5968198.906", "Im Feld „Rechtswert (m)“ steht keine gültige Zahl: „1e999“ (Überlauf, Fehler 6)."},
+  };
+  OfficialWindow window(settings);
+  for (const Case& c : cases) {
+    Click(window, "CmdConvert");
+    ASSERT_FALSE(AllBlank(Shown(window)));
+    Enter(window, QString::fromUtf8(c.first), QString::fromUtf8(c.second));
+    EXPECT_EQ(Text(window, "Message"), QString::fromUtf8(c.message));
+    EXPECT_TRUE(AllBlank(Shown(window))) << c.first;
+    Enter(window, QStringLiteral("4417782.688"), QStringLiteral("5968198.906"));
+  }
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(OfficialWindowTest, EachSourceNamesItsBoxesAndItsQuickWay) {
+  struct Case {
+    const char* system;
+    const char* first;
+    const char* second;
+    const char* firstBox;
+    const char* quick;  // the start of the sentence
+  };
+  const Case cases[] = {
+      {"s42gk", "4417807.78", "5968789.62", "Rechtswert (m)", "Mit der Umrechnung Krassovsky->Bessel des Startfensters läge"},
+      {"etrs89", "53.838273", "10.749587", "Breite (Grad)", "Mit dem festen Parametersatz von GPS2GK (Streifen 4) läge"},
+      {"utm32", "615123.27", "5966947.36", "Ostwert (m)", "Mit dem festen Parametersatz von GPS2GK (Streifen 4) läge"},
+      {"utm32", "32615123.27", "5966947.36", "Ostwert (m)", "Mit dem festen Parametersatz von GPS2GK (Streifen 4) läge"},
+  };
+  OfficialWindow window(settings);
+  std::string chosen = "gk";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.system) + " " + c.first);
+    Click(window, "CmdConvert");
+    Choose(window, c.system);
+    if (c.system != chosen) {
+      EXPECT_TRUE(AllBlank(Shown(window))) << "a result of the system chosen before";
+    }
+    chosen = c.system;
+    EXPECT_EQ(Text(window, "LabelInput_0"), QString::fromUtf8(c.firstBox));
+    Enter(window, QString::fromLatin1(c.first), QString::fromLatin1(c.second));
+    EXPECT_EQ(Text(window, "Message"), QString());
+    EXPECT_EQ(Value(window, 0, Official::DhdnOwnZoneRow).left(3), QStringLiteral("441"));
+    EXPECT_TRUE(Text(window, "Quick").startsWith(QString::fromUtf8(c.quick))) << Text(window, "Quick").toStdString();
+  }
+}
+
+// Numbers every box accepts but no system holds: each click ends in a full
+// result or in the message line with nothing else shown; no label ever shows
+// an infinity or NaN, and no report box stops the user.
+TEST_F(OfficialWindowTest, FarPointsGiveResultsOrAMessage) {
+  struct Case {
+    const char* system;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"gk", "1e300", "1e300"},     {"gk", "-1e300", "0"},      {"gk", "60999999", "5968789.62"},
+      {"gk", "4417807.78", "1e7"},  {"gk", "4417807.78", "-1e7"}, {"gk", "0", "0"},
+      {"gk", "3.3e10", "5e6"},      {"s42gk", "5500000", "6500000"}, {"rd83gk", "4400000", "5968789.62"},
+      {"etrs89", "90", "0"},        {"etrs89", "-90", "180"},   {"etrs89", "1000", "-1000"},
+      {"etrs89", "1e300", "0"},     {"etrs89", "54.9", "15.04"}, {"utm32", "1e300", "5e6"},
+      {"utm32", "33500000", "5e6"}, {"utm33", "-1e6", "0"},     {"utm32", "500000", "1e300"},
+  };
+  OfficialWindow window(settings);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.system) + " " + c.first + " " + c.second);
+    Choose(window, c.system);
+    Enter(window, QString::fromLatin1(c.first), QString::fromLatin1(c.second));
+    const QStringList shown = Shown(window);
+    for (const QString& text : shown + QStringList{Text(window, "Message")}) {
+      EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive) ||
+                   text.contains(QStringLiteral("nan"), Qt::CaseInsensitive) || text.contains(QStringLiteral("∞")))
+          << text.toStdString();
+    }
+    if (!Text(window, "Message").isEmpty()) {
+      EXPECT_TRUE(AllBlank(shown));
+    } else {
+      EXPECT_FALSE(Value(window, 0, Official::DhdnOwnZoneRow).isEmpty());
+      EXPECT_FALSE(Value(window, 0, Official::Etrs89DegreesRow).isEmpty());
+    }
+  }
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+#include "official_window.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "box_value.h"
+#include "controls.h"
+#include "error.h"
+#include "official_error.h"
+#include "pictures.h"
+#include "quick_comparison.h"
+#include "show_err.h"
+#include "text.h"
+#include "twips.h"
+
+namespace Windows {
+namespace {
+
+using K = ControlKind;
+
+// Client area [twips].
+constexpr int FormWidth = 11760;
+constexpr int FormHeight = 7140;
+
+constexpr ControlSpec FixedControls[] = {
+    {K::Caption, "LabelSource", -1, "Quellsystem", nullptr, {120, 150, 1500, 255}},
+    {K::ComboBox, "CboSource", -1, "", nullptr, {1680, 90, 6600, 330}},
+    {K::Caption, "LabelInput", 0, "", nullptr, {120, 570, 1500, 255}},
+    {K::TextBox, "Text1", 0, "4417782.688", nullptr, {1680, 510, 2400, 285}},
+    {K::Caption, "LabelInput", 1, "", nullptr, {120, 930, 1500, 255}},
+    {K::TextBox, "Text1", 1, "5968198.906", nullptr, {1680, 870, 2400, 285}},
+    {K::CaptionButton, "CmdConvert", -1, "Umrechnen", nullptr, {4320, 690, 1500, 375}},
+    {K::CaptionButton, "CmdClose", -1, "Schließen", nullptr, {10140, 690, 1500, 375}},
+    {K::Heading, "Heading", -1, "Der Punkt in allen Systemen (amtliche Transformationen)", nullptr,
+     {120, 1350, 9000, 300}},
+    {K::Caption, "HeaderSystem", -1, "System", nullptr, {120, 1740, 3300, 255}},
+    {K::Caption, "HeaderFirst", -1, "Rechts-/Ostwert, Breite", nullptr, {3480, 1740, 2940, 255}},
+    {K::Caption, "HeaderSecond", -1, "Hoch-/Nordwert, Länge", nullptr, {6540, 1740, 2940, 255}},
+    {K::Caption, "HeaderAccuracy", -1, "Genauigkeit", nullptr, {9660, 1740, 2000, 255}},
+    {K::Caption, "Operations", -1, "", nullptr, {120, 4860, 11520, 1200}},
+    {K::Caption, "Quick", -1, "", nullptr, {120, 6090, 11520, 300}},
+    {K::Caption, "Message", -1, "", nullptr, {120, 6420, 11520, 600}},
+};
+
+// The columns of the overview's rows: the system, each value with its copy
+// button, the accuracy; one row every RowStep twips from FirstRowTop.
+struct Column {
+  ControlKind kind;
+  const char* array;
+  const char* text;
+  int left, width, topOffset, height;
+};
+constexpr Column RowColumns[] = {
+    {K::Caption, "System", "", 120, 3300, 30, 255},
+    {K::Result, "Value1", "", 3480, 2040, 0, 285},
+    {K::CaptionButton, "Copy1", "Kopieren", 5550, 870, 0, 285},
+    {K::Result, "Value2", "", 6540, 2040, 0, 285},
+    {K::CaptionButton, "Copy2", "Kopieren", 8610, 870, 0, 285},
+    {K::Caption, "Accuracy", "", 9660, 2000, 30, 255},
+};
+constexpr int FirstRowTop = 2040;
+constexpr int RowStep = 390;
+
+ControlSpec RowControl(const Column& c, int row) {
+  return {c.kind, c.array, row, c.text, nullptr,
+          {c.left, FirstRowTop + row * RowStep + c.topOffset, c.width, c.height}};
+}
+
+// An error in an input box, named by the box's caption.
+class BoxError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+QString JoinLines(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const auto& line : lines) list << FromUtf8(line);
+  return list.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+OfficialWindow::OfficialWindow(Dialog::ShiftSettings& settings, QWidget* parent)
+    : QMainWindow(parent, FixedFrameFlags(Qt::Window)), settings_(settings) {
+  Pictures::Load();
+  setObjectName(QStringLiteral("OfficialWindow"));
+  setWindowTitle(QStringLiteral("GK ↔ ETRS89/UTM"));
+  setWindowIcon(QIcon(Pictures::AppIcon));
+  SetFormFont(this);
+
+  auto* form = new QWidget(this);
+  form->setObjectName(QStringLiteral("form"));
+  form->setFixedSize(TwipsSize(FormWidth, FormHeight));
+  setCentralWidget(form);
+  CreateControls();
+  FillSourceList();
+  adjustSize();
+  setFixedSize(size());
+
+  Dialog::LoadShiftParams(settings_);
+}
+
+OfficialWindow::~OfficialWindow() = default;
+
+void OfficialWindow::CreateControls() {
+  QWidget* form = centralWidget();
+  for (const ControlSpec& c : FixedControls) AddControl(form, c);
+  auto child = [form]<class Control>(Control*& member, const char* name) {
+    member = form->findChild<Control*>(QString::fromLatin1(name));
+  };
+  child(source_, "CboSource");
+  for (int i = 0; i < 2; ++i) {
+    inputNames_[i] = form->findChild<QLabel*>(ControlName(QStringLiteral("LabelInput"), i));
+    inputs_[i] = form->findChild<QLineEdit*>(ControlName(QStringLiteral("Text1"), i));
+  }
+  child(operations_, "Operations");
+  child(quick_, "Quick");
+  child(message_, "Message");
+  connect(form->findChild<QPushButton*>(QStringLiteral("CmdConvert")), &QPushButton::clicked, this,
+          &OfficialWindow::Convert);
+  connect(form->findChild<QPushButton*>(QStringLiteral("CmdClose")), &QPushButton::clicked, this, &QWidget::close);
+  for (QLineEdit* box : inputs_) connect(box, &QLineEdit::returnPressed, this, &OfficialWindow::Convert);
+  for (QLabel* line : {operations_, quick_, message_}) {
+    line->setWordWrap(true);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  }
+  QPalette red = message_->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  message_->setPalette(red);
+
+  for (int r = 0; r < Official::OverviewRowCount; ++r) {
+    Row& row = rows_[r];
+    row.title = static_cast<QLabel*>(AddControl(form, RowControl(RowColumns[0], r)));
+    for (int v = 0; v < 2; ++v) {
+      row.values[v] = static_cast<QLabel*>(AddControl(form, RowControl(RowColumns[1 + 2 * v], r)));
+      row.copy[v] = static_cast<QPushButton*>(AddControl(form, RowControl(RowColumns[2 + 2 * v], r)));
+      connect(row.copy[v], &QPushButton::clicked, this, [this, r, v] { Copy(r, v); });
+    }
+    row.accuracy = static_cast<QLabel*>(AddControl(form, RowControl(RowColumns[5], r)));
+  }
+  ClearResults();
+}
+
+void OfficialWindow::FillSourceList() {
+  for (const Official::SourceChoice& choice : Official::SourceChoices()) {
+    source_->addItem(FromUtf8(choice.title), QString::fromLatin1(choice.key));
+  }
+  connect(source_, &QComboBox::currentIndexChanged, this, &OfficialWindow::SourceChanged);
+  SourceChanged();
+}
+
+void OfficialWindow::SourceChanged() {
+  const Official::SourceChoice& choice = Official::SourceChoices()[source_->currentIndex()];
+  inputNames_[0]->setText(FromUtf8(choice.firstName));
+  inputNames_[1]->setText(FromUtf8(choice.secondName));
+  // The results belong to a point of the system chosen before.
+  ClearResults();
+  message_->clear();
+}
+
+double OfficialWindow::BoxNumber(int i) const {
+  try {
+    return BoxValue(inputs_[i]->text());
+  } catch (const Geoid::Error& e) {
+    throw BoxError(ToUtf8(QStringLiteral("Im Feld „%1“ steht keine gültige Zahl: „%2“ (%3, Fehler %4).")
+                              .arg(inputNames_[i]->text(), inputs_[i]->text(), FromUtf8(e.Description()))
+                              .arg(e.Number())));
+  }
+}
+
+void OfficialWindow::Convert() {
+  try {
+    const Official::SourceChoice& choice = Official::SourceChoices()[source_->currentIndex()];
+    const Official::Point point{BoxNumber(0), BoxNumber(1), 0.0};
+    const Official::System source = Official::SourceSystem(choice, point.first);
+    const Official::Overview overview = Official::MakeOverview(transformer_, source, point);
+    const Official::QuickComparison quick =
+        Official::CompareWithQuickWay(transformer_, source, point, settings_.ShiftParams);
+    ShowOverview(overview, FromUtf8(Official::QuickSentence(quick)));
+  } catch (const BoxError& e) {
+    ShowFailure(FromUtf8(e.what()));
+  } catch (const Official::Error& e) {
+    ShowFailure(FromUtf8(e.what()));
+  } catch (...) {
+    ClearResults();
+    ShowErr(QStringLiteral("QZV"));
+  }
+}
+
+void OfficialWindow::ShowOverview(const Official::Overview& overview, const QString& quickSentence) {
+  for (int r = 0; r < Official::OverviewRowCount; ++r) {
+    const Official::OverviewEntry& entry = overview.entries[r];
+    Row& row = rows_[r];
+    row.title->setText(FromUtf8(entry.title));
+    row.title->setToolTip(entry.epsg ? QStringLiteral("EPSG:%1").arg(entry.epsg) : QString());
+    const std::array<const std::string*, 2> values = {&entry.first, &entry.second};
+    const std::array<const std::string*, 2> names = {&entry.firstName, &entry.secondName};
+    for (int v = 0; v < 2; ++v) {
+      row.values[v]->setText(FromUtf8(*values[v]));
+      row.values[v]->setToolTip(FromUtf8(*names[v]));
+      row.copy[v]->setEnabled(!values[v]->empty());
+      row.copy[v]->setToolTip(FromUtf8(*names[v]) + QStringLiteral(" kopieren"));
+    }
+    row.accuracy->setText(FromUtf8(entry.accuracy));
+    row.accuracy->setToolTip(FromUtf8(entry.unavailable));
+  }
+  operations_->setText(QStringLiteral("Verwendete Transformationen:\n") + JoinLines(overview.operations));
+  quick_->setText(quickSentence);
+  message_->clear();
+}
+
+void OfficialWindow::ShowFailure(const QString& message) {
+  ClearResults();
+  message_->setText(message);
+}
+
+void OfficialWindow::ClearResults() {
+  for (int r = 0; r < Official::OverviewRowCount; ++r) {
+    Row& row = rows_[r];
+    row.title->setText(FromUtf8(Official::RowTitles()[r]));
+    row.title->setToolTip(QString());
+    for (int v = 0; v < 2; ++v) {
+      row.values[v]->clear();
+      row.copy[v]->setEnabled(false);
+    }
+    row.accuracy->clear();
+    row.accuracy->setToolTip(QString());
+  }
+  operations_->clear();
+  quick_->clear();
+}
+
+void OfficialWindow::Copy(int row, int value) {
+  QGuiApplication::clipboard()->setText(rows_[row].values[value]->text());
+}
+
+}  // namespace Windows

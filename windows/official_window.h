@@ -1,0 +1,68 @@
+// GK ↔ ETRS89/UTM: one point, entered in a system chosen from a list,
+// shown at once in every system of the overview (official/point_overview.h)
+// with the official datum operations, each value with a button that copies
+// it; below, the operations with their accuracy and how far the program's
+// quick conversion of the same point lands from the official result
+// (official/quick_comparison.h).  What goes wrong (a box that holds no
+// number, a point outside the operations' area, a missing grid) is said in
+// the window's message line, and no result of an earlier point is left
+// standing.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "point_overview.h"
+#include "transformer.h"
+#include "shift_settings.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace Windows {
+
+class OfficialWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The window, loaded: the user's parameters are read from the profile
+  // file into `settings` (for the quick conversion GK2GPS), which the window
+  // keeps using.  A value that cannot be read raises its error (Geoid::Error).
+  explicit OfficialWindow(Dialog::ShiftSettings& settings, QWidget* parent = nullptr);
+  ~OfficialWindow() override;
+
+ private:
+  // The controls of one row of the overview.
+  struct Row {
+    QLabel* title = nullptr;
+    std::array<QLabel*, 2> values{};
+    std::array<QPushButton*, 2> copy{};
+    QLabel* accuracy = nullptr;
+  };
+
+  void CreateControls();
+  void FillSourceList();
+  void SourceChanged();
+  void Convert();
+  // The number in box i; a text that is none raises an error naming the box.
+  double BoxNumber(int i) const;
+  void ShowOverview(const Official::Overview& overview, const QString& quickSentence);
+  // Blanks every result and shows `message` in the message line.
+  void ShowFailure(const QString& message);
+  void ClearResults();
+  void Copy(int row, int value);
+
+  Dialog::ShiftSettings& settings_;
+  Official::Transformer transformer_;
+  QComboBox* source_ = nullptr;
+  std::array<QLabel*, 2> inputNames_{};
+  std::array<QLineEdit*, 2> inputs_{};
+  std::array<Row, Official::OverviewRowCount> rows_{};
+  QLabel* operations_ = nullptr;
+  QLabel* quick_ = nullptr;
+  QLabel* message_ = nullptr;
+};
+
+}  // namespace Windows
