@@ -52,7 +52,8 @@ bool Fits(LineKind k, bool columnsChosen) {
 char DecimalMarkOf(std::string_view line, Separator s, const PointFields& p) {
   if (s != Separator::Semicolon) return '.';
   bool point = false;
-  for (const ValueField& w : p.where) {
+  for (int i = 0; i < p.count; ++i) {
+    const ValueField& w = p.where[i];
     const std::string_view text = line.substr(w.begin, w.end - w.begin);
     if (text.find(',') != std::string_view::npos) return ',';
     point = point || text.find('.') != std::string_view::npos;
@@ -60,29 +61,33 @@ char DecimalMarkOf(std::string_view line, Separator s, const PointFields& p) {
   return point ? '.' : ',';
 }
 
-std::string AmbiguityMessage(const PointFields& p, bool angles) {
-  const char* const values = angles ? "Breite, Länge und Höhe" : "Rechtswert, Hochwert und Höhe";
-  const char* const example = angles ? "Punktnummer, Breite, Länge, Höhe" : "Punktnummer, Rechtswert, Hochwert, Höhe";
+std::string AmbiguityMessage(const PointFields& p, PointShape shape) {
+  const char* const coordinates = shape.angles ? "Breite, Länge" : "Rechtswert, Hochwert";
   std::string columns = "2,3,4";
-  if (p.suggestion[0] > 0) {
+  if (p.suggestion[0] > 0 && p.suggestion[1] > 0 && p.suggestion[2] > 0) {
     columns = std::to_string(p.suggestion[0]) + "," + std::to_string(p.suggestion[1]) + "," +
               std::to_string(p.suggestion[2]);
   }
-  return std::string("nicht eindeutig, welche Zahlen der Punkt sind (mehr als drei hintereinander oder "
-                     "Winkel in gemischter Form); die Spalten von ") +
-         values + " mit -c angeben, z. B. -c " + columns + " bei " + example +
-         "; es wurde nichts umgerechnet";
+  std::string text = std::string("nicht eindeutig, welche Zahlen der Punkt sind (mehr als ") +
+                     (shape.heightOptional ? "zwei oder drei" : "drei") +
+                     " hintereinander oder Winkel in gemischter Form); die Spalten von " + coordinates +
+                     " und Höhe mit -c angeben, z. B. -c " + columns + " bei Punktnummer, " + coordinates + ", Höhe";
+  if (shape.heightOptional) text += " (ohne Höhe: -c " + columns.substr(0, columns.rfind(',')) + ")";
+  return text + "; es wurde nichts umgerechnet";
 }
 
 }  // namespace
 
-std::optional<ColumnChoice> ParseColumns(std::string_view text) {
+std::optional<ColumnChoice> ParseColumns(std::string_view text, int fewest) {
   ColumnChoice c;
   c.given = true;
+  c.count = 0;
+  for (const char ch : text) c.count += ch == ',';
+  ++c.count;
+  if (c.count < fewest || c.count > 3) return std::nullopt;
   std::size_t pos = 0;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < c.count; ++i) {
     const std::size_t comma = text.find(',', pos);
-    if ((i < 2) != (comma != std::string_view::npos)) return std::nullopt;
     const std::string_view item =
         Trimmed(text.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
     if (item.empty()) return std::nullopt;
@@ -100,7 +105,7 @@ std::optional<ColumnChoice> ParseColumns(std::string_view text) {
     }
     pos = comma + 1;
   }
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < c.count; ++i) {
     for (int j = 0; j < i; ++j) {
       const bool same = c.numbers[i] ? c.numbers[i] == c.numbers[j]
                                      : !c.numbers[j] && FoldedName(c.names[i]) == FoldedName(c.names[j]);
@@ -155,7 +160,7 @@ bool InputDialect::ResolveNames(Separator s, PointDialect& d) const {
   if (header_) {
     for (const std::string& text : FieldTexts(*header_, s)) names.push_back(FoldedName(text));
   }
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < columns_.count; ++i) {
     if (columns_.numbers[i]) {
       d.column[i] = columns_.numbers[i] - 1;
       continue;
@@ -178,7 +183,7 @@ InputDialect::Outcome InputDialect::Settle(std::string_view line, LineKind& kind
   if (IsPassThrough(line)) return Outcome::PassThrough;
   if (!firstLineSeen_) {
     firstLineSeen_ = true;
-    if (IsHeader(line, angles_)) {
+    if (IsHeader(line, shape_.angles)) {
       header_ = std::string(line);
       return Outcome::PassThrough;
     }
@@ -201,8 +206,10 @@ InputDialect::Outcome InputDialect::Settle(std::string_view line, LineKind& kind
     }
     PointDialect d;
     d.separator = s;
-    d.angles = angles_;
+    d.angles = shape_.angles;
     d.columnsChosen = columns_.given;
+    d.values = columns_.given ? columns_.count : shape_.heightOptional ? 0 : 3;
+    d.heightOptional = shape_.heightOptional;
     if (columns_.given && !ResolveNames(s, d)) continue;
     namesFound = true;
     PointFields p{};
@@ -213,8 +220,8 @@ InputDialect::Outcome InputDialect::Settle(std::string_view line, LineKind& kind
         first = d;
         firstKind = k;
         firstPoint = p;
-      } else if (k != firstKind ||
-                 (k != LineKind::Ambiguous && !std::equal(p.values, p.values + 3, firstPoint.values))) {
+      } else if (k != firstKind || p.count != firstPoint.count ||
+                 (k != LineKind::Ambiguous && !std::equal(p.values, p.values + p.count, firstPoint.values))) {
         // Split at another separator the line holds another point.
         decided_ = true;
         stop_ = std::string("nicht eindeutig, welches Zeichen die Felder trennt (") + SeparatorName(first.separator) +
@@ -235,9 +242,10 @@ InputDialect::Outcome InputDialect::Settle(std::string_view line, LineKind& kind
   if (found) {
     decided_ = true;
     first.decimalMark = DecimalMarkOf(line, first.separator, firstPoint);
+    if (first.values == 0) first.values = firstPoint.count;  // the input's points have a height or not
     dialect_ = first;
     if (firstKind == LineKind::Ambiguous) {
-      stop_ = AmbiguityMessage(firstPoint, angles_);
+      stop_ = AmbiguityMessage(firstPoint, shape_);
       return Outcome::Stop;
     }
     kind = firstKind;
@@ -247,7 +255,7 @@ InputDialect::Outcome InputDialect::Settle(std::string_view line, LineKind& kind
   if (!namesFound) {
     // The names that no separator finds exactly once in the header.
     std::string missing;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < columns_.count; ++i) {
       if (columns_.numbers[i]) continue;
       bool once = false;
       for (const Separator s : Candidates) {

@@ -29,19 +29,32 @@
 
 namespace gkconv {
 
-// -c A,B,C: the fields of the three values, by 1-based number or by the
-// name in the header (compared without regard to case).
+// -c A,B,C (or A,B where the height is optional): the fields of the values,
+// by 1-based number or by the name in the header (compared without regard
+// to case).
 struct ColumnChoice {
   bool given = false;
+  int count = 3;               // columns named: 3, or 2 without the height
   int numbers[3] = {0, 0, 0};  // 1-based; 0 where a name is given
   std::string names[3];
 
-  bool HasNames() const { return numbers[0] == 0 || numbers[1] == 0 || numbers[2] == 0; }
+  bool HasNames() const {
+    for (int i = 0; i < count; ++i) {
+      if (numbers[i] == 0) return true;
+    }
+    return false;
+  }
 };
 
-// The text of -c; nullopt unless it is three numbers from 1 or names,
-// separated by ",", each field once.
-std::optional<ColumnChoice> ParseColumns(std::string_view text);
+// The text of -c; nullopt unless it is `fewest` (2 or 3) to three numbers
+// from 1 or names, separated by ",", each field once.
+std::optional<ColumnChoice> ParseColumns(std::string_view text, int fewest = 3);
+
+// What the point of a line holds.
+struct PointShape {
+  bool angles = false;          // the first two values are latitude and longitude
+  bool heightOptional = false;  // two values, or three with the height (gkconv transform)
+};
 
 // The lines of a header: true when the line holds no value.
 bool IsHeader(std::string_view line, bool angles);
@@ -56,8 +69,10 @@ std::string FoldedName(std::string_view name);
 class InputDialect {
  public:
   // `separator`: the separator the user named (--separator), or none.
+  InputDialect(const ColumnChoice& columns, PointShape shape, std::optional<Separator> separator = std::nullopt)
+      : columns_(columns), shape_(shape), separator_(separator) {}
   InputDialect(const ColumnChoice& columns, bool angles, std::optional<Separator> separator = std::nullopt)
-      : columns_(columns), angles_(angles), separator_(separator) {}
+      : InputDialect(columns, PointShape{angles, false}, separator) {}
 
   enum class Outcome {
     PassThrough,  // empty, a comment, or the header
@@ -70,6 +85,11 @@ class InputDialect {
   Outcome Settle(std::string_view line, LineKind& kind, PointFields& point);
 
   bool Decided() const { return decided_; }
+  const PointShape& Shape() const { return shape_; }
+  // Values of a point: those settled, else 3, 2 or 0 for two or three.
+  int Values() const {
+    return decided_ ? dialect_.values : columns_.given ? columns_.count : shape_.heightOptional ? 0 : 3;
+  }
   const PointDialect& Dialect() const { return dialect_; }
   // The German message for Stop, without the program's name and line number.
   const std::string& StopMessage() const { return stop_; }
@@ -78,7 +98,7 @@ class InputDialect {
   bool ResolveNames(Separator s, PointDialect& d) const;
 
   ColumnChoice columns_;
-  bool angles_;
+  PointShape shape_;
   std::optional<Separator> separator_;
   bool firstLineSeen_ = false;
   std::optional<std::string> header_;

@@ -234,18 +234,25 @@ bool HeightWithTextBehind(std::string_view line, Token& t) {
   return true;
 }
 
-// The three values of a point found: checks of the angles and the height.
-LineKind Settle(std::string_view line, Token (&v)[3], const PointDialect& d, PointFields& point) {
-  if (d.angles && !v[2].plain && d.separator == Separator::Blanks) HeightWithTextBehind(line, v[2]);
-  for (int i = 0; i < 3; ++i) {
+// The values of a point found (count: 2 or 3): checks of the angles and the
+// height.
+LineKind Settle(std::string_view line, Token (&v)[3], int count, const PointDialect& d, PointFields& point) {
+  const bool height = count == 3;
+  if (height && d.angles && !v[2].plain && d.separator == Separator::Blanks) HeightWithTextBehind(line, v[2]);
+  point.count = count;
+  for (int i = 0; i < count; ++i) {
     point.values[i] = v[i].value;
     point.where[i] = {v[i].begin, v[i].end, v[i].quoted, v[i].field};
   }
-  for (int i = 0; i < 3; ++i) {
+  if (!height) {
+    point.values[2] = 0.0;
+    point.where[2] = {point.where[1].end, point.where[1].end, false, point.where[1].field};
+  }
+  for (int i = 0; i < count; ++i) {
     if (v[i].kind == TokenKind::Overflow) return LineKind::Overflow;
   }
   if (!d.angles) return LineKind::Point;
-  if (!v[2].plain) {
+  if (height && !v[2].plain) {
     point.badColumn = v[2].field + 1;
     return LineKind::NotAValue;  // a height is a number
   }
@@ -255,25 +262,30 @@ LineKind Settle(std::string_view line, Token (&v)[3], const PointDialect& d, Poi
   return LineKind::Point;
 }
 
+// The fewest and the most values of a point under the dialect.
+int FewestValues(const PointDialect& d) { return d.values ? d.values : 2; }
+int MostValues(const PointDialect& d) { return d.values ? d.values : 3; }
+
 // Without chosen columns: the first run of values.
 LineKind ReadRun(std::string_view line, const PointDialect& d, PointFields& point) {
+  const int fewest = FewestValues(d), most = MostValues(d);
   Tokens tokens(line, d);
   Token run[4], t, before;  // `before`: the text in front of the run
   int count = 0;
   while (tokens.Next(t)) {
     if (t.kind == TokenKind::Broken) return LineKind::BrokenAngle;
     if (t.kind == TokenKind::Text) {
-      if (count >= 3) break;
+      if (count >= fewest) break;
       count = 0;
       before = t;
       continue;
     }
     run[count++] = t;
-    if (count == 4) break;
+    if (count > most) break;
   }
-  if (count < 3) return LineKind::NoPoint;
-  if (count == 4) {
-    for (int i = 0; i < 3; ++i) point.suggestion[i] = run[i + 1].field + 1;
+  if (count < fewest) return LineKind::NoPoint;
+  if (count > most) {
+    for (int i = 1; i < count; ++i) point.suggestion[i - 1] = run[i].field + 1;
     return LineKind::Ambiguous;
   }
   point.sideBySide = true;
@@ -290,26 +302,37 @@ LineKind ReadRun(std::string_view line, const PointDialect& d, PointFields& poin
     }
   }
   Token values[3] = {run[0], run[1], run[2]};
-  return Settle(line, values, d, point);
+  return Settle(line, values, count, d, point);
 }
 
-// The common line of a blank-separated file, read on the way: three plain
-// numbers and nothing but blanks around them.  False for any other line,
-// which ReadRun then reads (to the same result where this one succeeds).
-bool ReadPlainLine(std::string_view line, PointFields& point) {
+// The common line of a blank-separated file, read on the way: as many plain
+// numbers as a point has and nothing but blanks around them.  False for any
+// other line, which ReadRun then reads (to the same result where this one
+// succeeds).
+bool ReadPlainLine(std::string_view line, const PointDialect& d, PointFields& point) {
+  const int fewest = FewestValues(d), most = MostValues(d);
   const char* const begin = line.data();
   const char* const end = begin + line.size();
   const char* p = begin;
-  for (int i = 0; i < 3; ++i) {
+  int count = 0;
+  for (;;) {
     while (p != end && IsBlank(*p)) ++p;
+    if (p == end) break;
+    if (count == most) return false;
     const char* const first = p;
-    p = PlainNumber(p, end, ',', point.values[i]);
+    p = PlainNumber(p, end, ',', point.values[count]);
     if (!p || (p != end && !IsBlank(*p))) return false;
-    point.where[i] = {static_cast<std::size_t>(first - begin), static_cast<std::size_t>(p - begin), false, i};
+    point.where[count] = {static_cast<std::size_t>(first - begin), static_cast<std::size_t>(p - begin), false, count};
+    ++count;
   }
-  while (p != end && IsBlank(*p)) ++p;
+  if (count < fewest) return false;
+  if (count == 2) {
+    point.values[2] = 0.0;
+    point.where[2] = {point.where[1].end, point.where[1].end, false, 1};
+  }
+  point.count = count;
   point.sideBySide = true;
-  return p == end;
+  return true;
 }
 
 // The common line of a CSV file with chosen columns, read on the way: the
@@ -319,7 +342,8 @@ bool ReadPlainLine(std::string_view line, PointFields& point) {
 bool ReadPlainColumns(std::string_view line, const PointDialect& d, PointFields& point) {
   const char sep = static_cast<char>(d.separator);
   const char decimal = d.separator == Separator::Comma ? '\0' : ',';
-  const int last = std::max({d.column[0], d.column[1], d.column[2]});
+  const int values = d.values;
+  const int last = *std::max_element(d.column, d.column + values);
   const char* const begin = line.data();
   const char* const end = begin + line.size();
   const char* p = begin;
@@ -330,7 +354,7 @@ bool ReadPlainColumns(std::string_view line, const PointDialect& d, PointFields&
       if (*fieldEnd == '"') return false;
       ++fieldEnd;
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < values; ++i) {
       if (d.column[i] != n) continue;
       const char* first = p;
       while (first != fieldEnd && IsBlank(*first)) ++first;
@@ -345,8 +369,19 @@ bool ReadPlainColumns(std::string_view line, const PointDialect& d, PointFields&
     if (fieldEnd == end) break;
     p = fieldEnd + 1;
   }
+  if (values == 2) {
+    point.values[2] = 0.0;
+    point.where[2] = {point.where[1].end, point.where[1].end, false, point.where[1].field};
+  }
+  point.count = values;
   point.sideBySide = false;
-  return found == 3;
+  return found == values;
+}
+
+// An empty field, or one that holds "" only.
+bool IsEmptyField(std::string_view line, const Field& f) {
+  return f.quoting == Quoting::None ? Trimmed(line.substr(f.begin, f.end - f.begin)).empty()
+                                    : f.quoting != Quoting::Broken && f.textBegin == f.textEnd;
 }
 
 // With chosen columns.
@@ -354,26 +389,28 @@ LineKind ReadColumns(std::string_view line, const PointDialect& d, PointFields& 
   FieldCursor cursor(line, d.separator);
   Field fields[3];
   bool found[3] = {false, false, false};
-  const int last = std::max({d.column[0], d.column[1], d.column[2]});
+  int count = d.values;
+  const int last = *std::max_element(d.column, d.column + count);
   Field f;
   for (int n = 0; n <= last && cursor.Next(f); ++n) {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < count; ++i) {
       if (d.column[i] == n) {
         fields[i] = f;
         found[i] = true;
       }
     }
   }
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < count; ++i) {
     if (!found[i]) {
       point.badColumn = d.column[i] + 1;
       return LineKind::MissingColumn;
     }
   }
+  if (count == 3 && d.heightOptional && IsEmptyField(line, fields[2])) count = 2;  // no height
 
   const std::string_view decimal = DecimalSeparatorOf(d.separator);
   Token v[3];
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < count; ++i) {
     const Field& g = fields[i];
     Token& t = v[i];
     t.field = d.column[i];
@@ -388,7 +425,7 @@ LineKind ReadColumns(std::string_view line, const PointDialect& d, PointFields& 
       const Dialog::AngleReading a = Dialog::ReadAngle(line.substr(g.begin), ",", Dialog::AngleAxis::Either, Dialog::LetterGap::Behind);
       const std::size_t end = g.begin + a.end;
       if (a.error == 0 && (end == line.size() || IsBlank(line[end]))) {
-        for (int j = 0; j < 3; ++j) {
+        for (int j = 0; j < d.values; ++j) {
           if (j != i && fields[j].begin > g.begin && fields[j].begin < end) {
             point.badColumn = d.column[i] + 1;
             return LineKind::SpansColumn;
@@ -420,12 +457,12 @@ LineKind ReadColumns(std::string_view line, const PointDialect& d, PointFields& 
   }
   // Side by side: in order, with nothing but blanks between them.
   point.sideBySide = true;
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i + 1 < count; ++i) {
     const Token& a = v[i];
     const Token& b = v[i + 1];
     if (b.begin < a.end || Trimmed(line.substr(a.end, b.begin - a.end)).size() != 0) point.sideBySide = false;
   }
-  return Settle(line, v, d, point);
+  return Settle(line, v, count, d, point);
 }
 
 }  // namespace
@@ -445,7 +482,7 @@ bool IsPassThrough(std::string_view line) {
 }
 
 LineKind ReadPoint(std::string_view line, const PointDialect& d, PointFields& point) {
-  if (d.separator == Separator::Blanks && !d.columnsChosen && ReadPlainLine(line, point)) return LineKind::Point;
+  if (d.separator == Separator::Blanks && !d.columnsChosen && ReadPlainLine(line, d, point)) return LineKind::Point;
   if (IsPassThrough(line)) return LineKind::PassThrough;
   if (!d.columnsChosen) return ReadRun(line, d, point);
   if (d.separator != Separator::Blanks && ReadPlainColumns(line, d, point)) return LineKind::Point;

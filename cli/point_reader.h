@@ -5,12 +5,16 @@
 // them (-c), the fields that hold the point.  With them a line is read here:
 //
 // - An empty line and a "#" line pass through.
-// - With chosen columns the three fields are the point's values; every
+// - With chosen columns the chosen fields are the point's values; every
 //   other field passes through.
 // - Without, the point is the first run of consecutive values: what stands
 //   in front of it (a point name) and behind it (text) passes through.  A
-//   run of more than three values is ambiguous: nobody can tell which three
+//   run of more values than a point has is ambiguous: nobody can tell which
 //   are the point (a point number in front, a code behind).
+// - A point has three values (two coordinates and the height), or for
+//   gkconv transform two or three: the height is optional.  There the
+//   input's first point line settles which (input_dialect.h); with chosen
+//   columns -c A,B has none and -c A,B,C has one, whose field may be empty.
 // - Latitudes and longitudes (wgs2gk) are angles in any of the forms of
 //   angle_text.h.  In a blank-separated line an angle may take in several
 //   fields (N53 50.29794, 53° 50' 17.876"), and then a line that writes
@@ -30,15 +34,20 @@ struct PointDialect {
   Separator separator = Separator::Blanks;
   bool angles = false;        // the first two values are latitude and longitude
   bool columnsChosen = false;  // column[] holds the point's fields
-  int column[3] = {0, 1, 2};   // 0-based field numbers of the three values
+  int column[3] = {0, 1, 2};   // 0-based field numbers of the values
   char decimalMark = '.';      // of the values written back (separated inputs)
+  // Values of a point: 3, or 2 (no height); 0: two or three, while the
+  // input's first point line has not settled which.
+  int values = 3;
+  // An empty field of a chosen height column leaves the height out.
+  bool heightOptional = false;
 };
 
 enum class LineKind {
   PassThrough,      // empty, or a comment starting with "#"
   Point,            // the point found
-  NoPoint,          // no three values in a row
-  Ambiguous,        // more than three values in a row, or mixed angle forms
+  NoPoint,          // not as many values in a row as a point has
+  Ambiguous,        // more values in a row than a point has, or mixed angle forms
   Overflow,         // a value beyond the range of a double
   MissingColumn,    // a chosen column is not there (badColumn)
   NotAValue,        // a chosen column, or the height, is not a number or angle (badColumn)
@@ -58,12 +67,14 @@ struct ValueField {
 struct PointFields {
   double values[3];
   ValueField where[3];
+  int count = 3;  // values found: 3, or 2 without the height
   // The three values stand side by side in order with only blanks between
   // them (always so without chosen columns).
   bool sideBySide = true;
   int badColumn = 0;  // 1-based, for MissingColumn and NotAValue
   // For Ambiguous: 1-based field numbers of the second to fourth value of
   // the run (the columns when the first is a point number), 0 when unknown.
+  // Of a run of three where a point has two: the second and third.
   int suggestion[3] = {0, 0, 0};
 };
 

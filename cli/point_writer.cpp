@@ -15,64 +15,81 @@ void AppendQuoted(std::string& out, std::string_view text) {
   out += '"';
 }
 
+bool IsCsv(const PointDialect& d) { return d.separator == Separator::Semicolon || d.separator == Separator::Comma; }
+
 }  // namespace
 
+bool BareTexts(const PointDialect& d, const ValueField& where) { return IsCsv(d) || where.quoted; }
+
 void AppendPointLine(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,
-                     const Conversion& c, const std::array<double, 3>& results) {
-  const bool csv = d.separator == Separator::Semicolon || d.separator == Separator::Comma;
+                     const std::array<std::string_view, 3>& texts, int count, bool mayQuote) {
   const char separator = static_cast<char>(d.separator);
-  char texts[3][MaxResultText];
-  std::string_view text[3];
-  for (int i = 0; i < 3; ++i) {
-    const bool bare = csv || point.where[i].quoted;
-    text[i] = WriteResult(c, i, results[i], bare, csv ? d.decimalMark : '.', texts[i]);
-  }
   // Only the angle texts hold quotes; no text holds the separator (a
   // decimal comma goes with ";"), but a CSV writer would quote it.
-  const bool mayQuote = csv && c.angles != AngleOutput::Degrees;
+  mayQuote = mayQuote && IsCsv(d);
+  const auto& where = point.where;
   const auto appendValue = [&](int i) {
-    const bool quote = point.where[i].quoted ||
-                       (mayQuote && (text[i].find('"') != std::string_view::npos ||
-                                     text[i].find(separator) != std::string_view::npos));
+    if (i >= count) {
+      out.append(line.substr(where[i].begin, where[i].end - where[i].begin));  // as it was written
+      return;
+    }
+    const std::string_view text = texts[static_cast<std::size_t>(i)];
+    const bool quote = where[i].quoted || (mayQuote && (text.find('"') != std::string_view::npos ||
+                                                        text.find(separator) != std::string_view::npos));
     if (quote) {
-      AppendQuoted(out, text[i]);
+      AppendQuoted(out, text);
     } else {
-      out += text[i];
+      out += text;
     }
   };
+  const int values = point.count;
+  const int last = values - 1;
 
   if (d.separator == Separator::Blanks && point.sideBySide) {
-    out.append(line.substr(0, point.where[0].begin));
-    if (!point.where[0].quoted && !point.where[1].quoted && !point.where[2].quoted) {
+    out.append(line.substr(0, where[0].begin));
+    if (count == 3 && !where[0].quoted && !where[1].quoted && !where[2].quoted) {
       // The common case: the three texts joined by TAB, appended at once.
       char joined[3 * (MaxResultText + 1)];
       char* q = joined;
-      for (int i = 0; i < 3; ++i) {
+      for (std::size_t i = 0; i < 3; ++i) {
         if (i) *q++ = '\t';
-        q = std::copy(text[i].begin(), text[i].end(), q);
+        q = std::copy(texts[i].begin(), texts[i].end(), q);
       }
       out.append(joined, static_cast<std::size_t>(q - joined));
     } else {
-      for (int i = 0; i < 3; ++i) {
+      for (int i = 0; i < values; ++i) {
         if (i) out += '\t';
         appendValue(i);
       }
     }
-    out.append(line.substr(point.where[2].end));
+    out.append(line.substr(where[last].end));
     return;
   }
   // Each value in its own place.
   int order[3] = {0, 1, 2};
-  if (!(point.where[0].begin < point.where[1].begin && point.where[1].begin < point.where[2].begin)) {
-    std::sort(order, order + 3, [&](int a, int b) { return point.where[a].begin < point.where[b].begin; });
+  for (int k = 1; k < values; ++k) {  // by place in the line
+    for (int j = k; j > 0 && where[order[j]].begin < where[order[j - 1]].begin; --j) std::swap(order[j], order[j - 1]);
   }
   std::size_t pos = 0;
-  for (const int i : order) {
-    out.append(line.substr(pos, point.where[i].begin - pos));
+  for (int k = 0; k < values; ++k) {
+    const int i = order[k];
+    out.append(line.substr(pos, where[i].begin - pos));
     appendValue(i);
-    pos = point.where[i].end;
+    pos = where[i].end;
   }
   out.append(line.substr(pos));
+}
+
+void AppendPointLine(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,
+                     const Conversion& c, const std::array<double, 3>& results) {
+  const char decimalMark = DecimalMarkFor(d);
+  char buffers[3][MaxResultText];
+  std::array<std::string_view, 3> texts;
+  for (int i = 0; i < 3; ++i) {
+    texts[static_cast<std::size_t>(i)] =
+        WriteResult(c, i, results[static_cast<std::size_t>(i)], BareTexts(d, point.where[i]), decimalMark, buffers[i]);
+  }
+  AppendPointLine(out, line, point, d, texts, 3, c.angles != AngleOutput::Degrees);
 }
 
 }  // namespace gkconv

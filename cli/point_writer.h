@@ -19,7 +19,25 @@
 
 namespace gkconv {
 
-// Appends the line with the results in place of the point's values.
+// Appends the line with the texts of the results in place of the first
+// `count` values of the point (texts without padding where the input is a
+// CSV); the values behind them (the height that gkconv transform passes
+// through) stay as they were written, in a blank-separated line with its
+// values side by side behind a TAB as well.  `mayQuote`: a text may hold a
+// quote or the separator and is then quoted in a CSV.
+void AppendPointLine(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,
+                     const std::array<std::string_view, 3>& texts, int count, bool mayQuote);
+
+// Whether a text of the results is written without padding blanks: in a
+// CSV, and where the value was quoted.
+bool BareTexts(const PointDialect& d, const ValueField& where);
+
+// The decimal mark of the texts written into a line of the dialect.
+inline char DecimalMarkFor(const PointDialect& d) {
+  return d.separator == Separator::Semicolon || d.separator == Separator::Comma ? d.decimalMark : '.';
+}
+
+// The classic conversions: the three results of c written with WriteResult.
 // Raises Geoid::Error for a result that has no text; out may then hold a
 // part of the line.
 void AppendPointLine(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,

@@ -6,6 +6,7 @@
 #include <deque>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "error.h"
@@ -28,6 +29,7 @@ struct Chunk {
 struct Converted {
   std::string out;
   std::string messages;
+  std::vector<std::string> notes;  // of the converter, in the order of first use
   std::uint64_t bad = 0;
   bool stopped = false;  // the input cannot be read: messages holds the one message
 };
@@ -109,21 +111,33 @@ class Chunker {
 
 void AppendNumber(std::string& s, std::uint64_t n) { s += std::to_string(n); }
 
+// The number of values of a point in words.
+const char* ValuesInWords(int values) {
+  switch (values) {
+    case 2: return "zwei";
+    case 3: return "drei";
+    default: return "zwei oder drei";
+  }
+}
+
 // The German reason of a bad line.
-std::string ReasonOf(LineKind kind, const PointFields& p, const PointDialect& d) {
+std::string ReasonOf(LineKind kind, const PointFields& p, const InputDialect& input) {
   const std::string column = "Spalte " + std::to_string(p.badColumn);
+  const char* const values = ValuesInWords(input.Values());
   switch (kind) {
     case LineKind::NoPoint:
-      return "keine drei Zahlen gefunden";
+      return std::string("keine ") + values + " Zahlen gefunden";
     case LineKind::Ambiguous:
-      return "mehr als drei Zahlen hintereinander oder Winkel in gemischter Form: welche der Punkt sind, ist "
+      return std::string("mehr als ") + values +
+             " Zahlen hintereinander oder Winkel in gemischter Form: welche der Punkt sind, ist "
              "nicht eindeutig (Spalten mit -c angeben)";
     case LineKind::Overflow:
       return "Zahl außerhalb des Wertebereichs (Überlauf)";
     case LineKind::MissingColumn:
       return column + " fehlt";
     case LineKind::NotAValue:
-      return column + (d.angles ? " ist keine Zahl und kein Winkel, wie er dort stehen kann" : " ist keine Zahl");
+      return column +
+             (input.Shape().angles ? " ist keine Zahl und kein Winkel, wie er dort stehen kann" : " ist keine Zahl");
     case LineKind::BrokenAngle:
       return "Winkel nicht lesbar (Minuten und Sekunden unter 60, Dezimalstellen nur im letzten Teil)";
     case LineKind::SpansColumn:
@@ -137,6 +151,11 @@ std::string ReasonOf(LineKind kind, const PointFields& p, const PointDialect& d)
   return {};
 }
 
+void AppendNoteHead(std::string& messages, const std::string& name) {
+  messages += "gkconv: ";
+  if (!name.empty()) messages += name + ": ";
+}
+
 void AppendMessageHead(std::string& messages, const std::string& name, std::uint64_t lineNo) {
   messages += "gkconv: ";
   if (!name.empty()) messages += name + ", ";
@@ -148,13 +167,12 @@ void AppendMessageHead(std::string& messages, const std::string& name, std::uint
 // Converts the lines of one chunk.  While the rules of the input are not
 // settled, the chunk's lines settle them (on one thread); afterwards the
 // dialect is only read.
-void ConvertChunk(const Conversion& c, const Geoid::PreparedShift& shift, const Chunk& chunk,
-                  const std::string& name, InputDialect& dialect, Converted& r) {
+void ConvertChunk(LineConverter& converter, const Chunk& chunk, const std::string& name, InputDialect& dialect,
+                  Converted& r) {
   r.out.reserve(chunk.text.size() + chunk.text.size() / 2);
   std::string_view text = chunk.text;
   std::uint64_t lineNo = chunk.firstLine;
   auto overlong = chunk.overlong.begin();
-  std::array<double, 3> results;
   while (!text.empty()) {
     const std::size_t nl = text.find('\n');
     std::string_view line = text.substr(0, nl);
@@ -189,15 +207,12 @@ void ConvertChunk(const Conversion& c, const Geoid::PreparedShift& shift, const 
           r.out += line;
           break;
         case LineKind::Point:
-          try {
-            ConvertPoint(c, shift, p.values, results);
-            AppendPointLine(r.out, line, p, dialect.Dialect(), c, results);
-          } catch (const Geoid::Error& e) {
-            reason = e.Description() + " (Fehler " + std::to_string(e.Number()) + ")";
+          if (!converter.Append(r.out, line, p, dialect.Dialect(), reason) && reason.empty()) {
+            reason = "nicht umrechenbar";
           }
           break;
         default:
-          reason = ReasonOf(kind, p, dialect.Dialect());
+          reason = ReasonOf(kind, p, dialect);
           break;
       }
     }
@@ -236,13 +251,85 @@ bool SettleOn(InputDialect& rules, std::string_view text) {
   return rules.Decided();
 }
 
+// The converters of a stream: each converts one chunk at a time; there are
+// as many as chunks were converted at once.
+class ConverterPool {
+ public:
+  explicit ConverterPool(const LineConversion& conversion) : conversion_(conversion) {}
+
+  // An idle converter, or a new one made on the calling thread.
+  std::unique_ptr<LineConverter> Take() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (!idle_.empty()) {
+        std::unique_ptr<LineConverter> converter = std::move(idle_.back());
+        idle_.pop_back();
+        return converter;
+      }
+    }
+    return conversion_.NewConverter();
+  }
+
+  void Give(std::unique_ptr<LineConverter> converter) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    idle_.push_back(std::move(converter));
+  }
+
+ private:
+  const LineConversion& conversion_;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<LineConverter>> idle_;
+};
+
+// A classic conversion's points, converted with the library's pipelines.
+class ClassicConverter : public LineConverter {
+ public:
+  ClassicConverter(const Conversion& c, const Geoid::PreparedShift& shift) : c_(c), shift_(shift) {}
+
+  bool Append(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,
+              std::string& reason) override {
+    try {
+      ConvertPoint(c_, shift_, point.values, results_);
+      AppendPointLine(out, line, point, d, c_, results_);
+      return true;
+    } catch (const Geoid::Error& e) {
+      reason = e.Description() + " (Fehler " + std::to_string(e.Number()) + ")";
+      return false;
+    }
+  }
+
+ private:
+  const Conversion& c_;
+  const Geoid::PreparedShift& shift_;
+  std::array<double, 3> results_;
+};
+
+class ClassicLines : public LineConversion {
+ public:
+  explicit ClassicLines(const Conversion& c) : c_(c), shift_(Geoid::Prepare(c.params)) {}
+
+  PointShape Shape() const override { return {c_.kind->anglesIn, false}; }
+  std::unique_ptr<LineConverter> NewConverter() const override {
+    return std::make_unique<ClassicConverter>(c_, shift_);
+  }
+
+ private:
+  const Conversion& c_;
+  const Geoid::PreparedShift shift_;
+};
+
 }  // namespace
 
 StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& out, const Sink& messages,
                            const StreamOptions& options) {
+  return ConvertStream(ClassicLines(c), in, out, messages, options);
+}
+
+StreamResult ConvertStream(const LineConversion& c, const Source& in, const Sink& out, const Sink& messages,
+                           const StreamOptions& options) {
   Chunker chunker(in);
-  const Geoid::PreparedShift shift = Geoid::Prepare(c.params);
-  InputDialect dialect(options.columns, c.kind->anglesIn, options.separator);
+  ConverterPool converters(c);
+  InputDialect dialect(options.columns, c.Shape(), options.separator);
   StreamResult result;
 
   // A chunk and its output.  The buffers are used again for later chunks, so
@@ -260,15 +347,28 @@ StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& ou
     spare.pop_back();
     return w;
   };
-  const auto convert = [&c, &shift, &options](Work& w) {
+  const auto convert = [&converters, &options](Work& w) {
     w.result.out.clear();
     w.result.messages.clear();
+    w.result.notes.clear();
     w.result.bad = 0;
     w.result.stopped = false;
-    ConvertChunk(c, shift, w.chunk, options.name, *w.rules, w.result);
+    std::unique_ptr<LineConverter> converter = converters.Take();
+    ConvertChunk(*converter, w.chunk, options.name, *w.rules, w.result);
+    converter->TakeNotes(w.result.notes);
+    converters.Give(std::move(converter));
   };
   std::string_view byteOrderMark;  // written in front of the first output
+  std::vector<std::string> noted;  // the notes given so far
   const auto emit = [&](std::unique_ptr<Work> w) {
+    std::string notes;
+    for (std::string& note : w->result.notes) {
+      if (std::find(noted.begin(), noted.end(), note) != noted.end()) continue;
+      AppendNoteHead(notes, options.name);
+      notes += note + "\n";
+      noted.push_back(std::move(note));
+    }
+    if (!notes.empty()) messages(notes);
     if (!w->result.messages.empty()) messages(w->result.messages);
     if (!byteOrderMark.empty()) {
       out(byteOrderMark);

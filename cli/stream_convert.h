@@ -11,6 +11,7 @@
 
 #include "conversion.h"
 #include "input_dialect.h"
+#include "line_conversion.h"
 
 namespace gkconv {
 
@@ -40,7 +41,13 @@ struct StreamResult {
 // point line becomes its converted line, an empty or "#" line and the
 // header pass through, a bad line becomes "# Fehler in Zeile N: ..." and a
 // message on `messages`.  A UTF-8 byte-order mark at the start is written
-// back at the start.
+// back at the start.  Each note of the converters (the operations used) goes
+// to `messages` once, as "gkconv: NAME: note", when the first chunk that gave
+// it is written.
+StreamResult ConvertStream(const LineConversion& c, const Source& in, const Sink& out, const Sink& messages,
+                           const StreamOptions& options);
+
+// The same for one of the classic conversions.
 StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& out, const Sink& messages,
                            const StreamOptions& options);
 
