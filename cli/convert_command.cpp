@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <thread>
 
 #include "box_number.h"
 #include "error.h"
@@ -12,6 +11,7 @@
 #include "platform_files.h"
 #include "point_reader.h"
 #include "shift_settings.h"
+#include "stream_command.h"
 #include "stream_convert.h"
 
 namespace gkconv {
@@ -102,9 +102,7 @@ namespace {
 
 struct Options {
   Conversion conversion;
-  unsigned threads = 0;  // 0: one per processor core
-  ColumnChoice columns;   // -c
-  std::optional<Separator> separator;  // --separator
+  StreamChoice stream;  // -c, --separator, --threads
   std::vector<std::string> operands;
   bool help = false;
   bool version = false;
@@ -123,18 +121,6 @@ std::optional<std::int16_t> ParseStrip(const std::string& text) {
   if (text[0] == '-') v = -v;
   if (v < -32768 || v > 32767) return std::nullopt;
   return static_cast<std::int16_t>(v);
-}
-
-// A whole number from 1 to `most`.
-std::optional<unsigned> ParseCount(const std::string& text, unsigned most) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  unsigned long v = 0;
-  for (const char ch : text) {
-    if (ch < '0' || ch > '9') return std::nullopt;
-    v = v * 10 + static_cast<unsigned>(ch - '0');
-  }
-  if (v < 1 || v > most) return std::nullopt;
-  return static_cast<unsigned>(v);
 }
 
 std::optional<Geoid::ShiftParameters> ParseParams(const std::string& text) {
@@ -186,9 +172,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (optionsEnd || a.size() < 2 || a[0] != '-' || (a[1] >= '0' && a[1] <= '9') || a[1] == '.') {
+    if (optionsEnd || IsOperand(a)) {
       o.operands.push_back(a);  // a file or a (negative) number
-    } else if (a == "--") {
+      continue;
+    }
+    const OptionTaken taken = TakeStreamOption(args, i, 3, o.stream, err);
+    if (taken == OptionTaken::Wrong) return std::nullopt;
+    if (taken == OptionTaken::Yes) continue;
+    if (a == "--") {
       optionsEnd = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
@@ -205,43 +196,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
       ++i;
     } else if (a == "--version") {
       o.version = true;
-    } else if (a == "--threads") {
-      const auto n = hasValue ? ParseCount(args[i + 1], 256) : std::nullopt;
-      if (!n) {
-        err << "gkconv: --threads braucht eine ganze Zahl von 1 bis 256\n";
-        return std::nullopt;
-      }
-      o.threads = *n;
-      ++i;
-    } else if (a == "-c" || a == "--columns") {
-      const auto columns = hasValue ? ParseColumns(args[i + 1]) : std::nullopt;
-      if (!columns) {
-        err << "gkconv: " << a << " braucht drei verschiedene Spalten A,B,C: Nummern ab 1 (2,3,4) oder "
-            << "Namen aus der Kopfzeile (Rechtswert,Hochwert,Höhe)\n";
-        return std::nullopt;
-      }
-      o.columns = *columns;
-      ++i;
-    } else if (a == "--separator") {
-      const auto separator = hasValue ? ParseSeparator(args[i + 1]) : std::nullopt;
-      if (!separator) {
-        err << "gkconv: --separator braucht semicolon, tab, comma oder blank\n";
-        return std::nullopt;
-      }
-      o.separator = separator;
-      ++i;
     } else if (a == "--angles" && pipeline == Geoid::Pipeline::GK2WGS84) {
-      const std::string style = hasValue ? args[i + 1] : "";
-      if (style == "dd") {
-        c.angles = AngleOutput::Degrees;
-      } else if (style == "dm") {
-        c.angles = AngleOutput::Minutes;
-      } else if (style == "dms") {
-        c.angles = AngleOutput::Seconds;
-      } else {
+      const auto angles = hasValue ? ParseAngles(args[i + 1]) : std::nullopt;
+      if (!angles) {
         err << "gkconv: --angles braucht dd, dm oder dms\n";
         return std::nullopt;
       }
+      c.angles = *angles;
       ++i;
     } else if (a == "--own-strip" && pipeline == Geoid::Pipeline::Krass2Bessel) {
       c.ownStrip = true;
@@ -301,27 +262,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
   return o;
 }
 
-// Operands that are one point and nothing else (three numbers, or for
-// wgs2gk angles such as N53 50.29794 E010 44.96526 0): a point given on the
-// command line, read as a blank-separated line.
-bool PointArguments(const std::vector<std::string>& operands, const Conversion& c, double (&v)[3]) {
-  if (operands.size() < 3) return false;
-  std::string line;
-  for (const std::string& operand : operands) {
-    if (operand.empty()) return false;
-    if (!line.empty()) line += ' ';
-    line += operand;
-  }
-  PointDialect d;
-  d.angles = c.kind->anglesIn;
-  PointFields p;
-  if (ReadPoint(line, d, p) != LineKind::Point || p.where[0].begin != 0 || p.where[2].end != line.size()) {
-    return false;
-  }
-  for (int i = 0; i < 3; ++i) v[i] = p.values[i];
-  return true;
-}
-
 }  // namespace
 
 int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -345,66 +285,24 @@ int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, s
   }
   const Conversion& c = options->conversion;
 
-  double point[3];
-  if (!options->columns.given && PointArguments(options->operands, c, point)) {
-    std::string line;
-    try {
-      AppendConverted(c, point, line);
-    } catch (const Geoid::Error& e) {
-      err << "gkconv: " << e.Description() << " (Fehler " << e.Number() << ")\n";
-      return 1;
-    }
-    out << line << '\n';
-    out.flush();  // a full device shows only when the buffer is written
-    if (!out.good()) {
-      err << "gkconv: Fehler beim Schreiben der Ausgabe\n";
-      return 1;
-    }
-    return 0;
-  }
-
-  StreamOptions so;
-  so.columns = options->columns;
-  so.separator = options->separator;
-  so.threads = options->threads ? options->threads : std::max(1u, std::thread::hardware_concurrency());
-  bool failed = false, stopped = false;
-  const Sink toOut = [&out](std::string_view s) { out.write(s.data(), static_cast<std::streamsize>(s.size())); };
-  const Sink toErr = [&err](std::string_view s) { err.write(s.data(), static_cast<std::streamsize>(s.size())); };
-
-  const auto convert = [&](std::FILE* f, const std::string& name) {
-    so.name = name;
-    const Source source = [f](char* buf, std::size_t n) { return std::fread(buf, 1, n, f); };
-    const StreamResult r = ConvertStream(c, source, toOut, toErr, so);
-    if (r.bad > 0) failed = true;
-    stopped = r.stopped;
-    if (std::ferror(f)) {
-      err << "gkconv: Lesefehler in \"" << (name.empty() ? "Standardeingabe" : name) << "\"\n";
-      failed = true;
-    }
-  };
-
-  if (options->operands.empty()) {
-    convert(stdin, "");
-  } else {
-    for (const std::string& file : options->operands) {
-      if (stopped) break;
-      std::FILE* f = file == "-" ? stdin : std::fopen(file.c_str(), "rb");
-      if (!f) {
-        err << "gkconv: Datei \"" << file << "\" kann nicht geöffnet werden\n";
-        failed = true;
-        continue;
+  const ClassicLines lines(c);
+  std::string line;
+  PointDialect d;
+  PointFields p;
+  if (!options->stream.columns.given) {
+    if (PointArguments(options->operands, lines.Shape(), line, d, p)) {
+      std::string text;
+      try {
+        AppendConverted(c, p.values, text);
+      } catch (const Geoid::Error& e) {
+        err << "gkconv: " << e.Description() << " (Fehler " << e.Number() << ")\n";
+        return 1;
       }
-      convert(f, file == "-" ? "" : file);
-      if (f != stdin) std::fclose(f);
+      out << text << '\n';
+      return OutputWritten(out, err) ? 0 : 1;
     }
   }
-  out.flush();
-  if (!out.good()) {
-    err << "gkconv: Fehler beim Schreiben der Ausgabe\n";
-    return 1;
-  }
-  if (stopped) return 2;
-  return failed ? 1 : 0;
+  return ConvertFiles(lines, options->operands, options->stream, out, err);
 }
 
 }  // namespace gkconv

@@ -7,6 +7,7 @@
 
 #include "convert_command.h"
 #include "route_command.h"
+#include "transform_command.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
   if (!args.empty() && args[0] == "route") {
     args.erase(args.begin());
     return gkconv::RunRouteCommand(args, std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "transform") {
+    args.erase(args.begin());
+    return gkconv::RunTransformCommand(args, std::cout, std::cerr);
   }
   return gkconv::RunConvertCommand(args, std::cout, std::cerr);
 }

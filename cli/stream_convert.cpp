@@ -304,21 +304,15 @@ class ClassicConverter : public LineConverter {
   std::array<double, 3> results_;
 };
 
-class ClassicLines : public LineConversion {
- public:
-  explicit ClassicLines(const Conversion& c) : c_(c), shift_(Geoid::Prepare(c.params)) {}
-
-  PointShape Shape() const override { return {c_.kind->anglesIn, false}; }
-  std::unique_ptr<LineConverter> NewConverter() const override {
-    return std::make_unique<ClassicConverter>(c_, shift_);
-  }
-
- private:
-  const Conversion& c_;
-  const Geoid::PreparedShift shift_;
-};
-
 }  // namespace
+
+ClassicLines::ClassicLines(const Conversion& c) : c_(c), shift_(Geoid::Prepare(c.params)) {}
+
+PointShape ClassicLines::Shape() const { return {c_.kind->anglesIn, false}; }
+
+std::unique_ptr<LineConverter> ClassicLines::NewConverter() const {
+  return std::make_unique<ClassicConverter>(c_, shift_);
+}
 
 StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& out, const Sink& messages,
                            const StreamOptions& options) {

@@ -47,6 +47,18 @@ struct StreamResult {
 StreamResult ConvertStream(const LineConversion& c, const Source& in, const Sink& out, const Sink& messages,
                            const StreamOptions& options);
 
+// A classic conversion as the stream converts it; c must outlive it.
+class ClassicLines : public LineConversion {
+ public:
+  explicit ClassicLines(const Conversion& c);
+  PointShape Shape() const override;
+  std::unique_ptr<LineConverter> NewConverter() const override;
+
+ private:
+  const Conversion& c_;
+  const Geoid::PreparedShift shift_;
+};
+
 // The same for one of the classic conversions.
 StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& out, const Sink& messages,
                            const StreamOptions& options);

@@ -271,6 +271,25 @@ Transformer& Transformer::operator=(Transformer&&) noexcept = default;
 
 void Transformer::Prepare(const System& from, const System& to) { impl_->PlanFor(from, to); }
 
+Axes Transformer::AxesOf(const System& system) {
+  if (system.family != Family::Epsg) {
+    const bool geographic = system.family == Family::Etrs89Geographic;
+    return {geographic, geographic, geographic && NamedLatitudeFirst(system.family)};
+  }
+  ProjContext& ctx = impl_->ctx;
+  ctx.RequireDatabase();
+  const PjPtr crs = CrsOf(ctx, system.epsg);
+  const PJ_TYPE type = proj_get_type(crs.get());
+  Axes axes;
+  if (type == PJ_TYPE_GEOGRAPHIC_2D_CRS || type == PJ_TYPE_GEOGRAPHIC_3D_CRS) {
+    const FirstAxis first = FirstAxisOf(ctx, crs.get());
+    axes.angular = true;
+    axes.degrees = std::abs(first.radiansPerUnit / kRadiansPerDegree - 1.0) < 1e-12;
+    axes.latitudeFirst = first.northOrSouth;
+  }
+  return axes;
+}
+
 Result Transformer::Transform(const System& from, const System& to, const Point& point) {
   return impl_->Run(impl_->PlanFor(from, to), point);
 }

@@ -44,6 +44,13 @@ struct Point {
   double height = 0.0;
 };
 
+// How the coordinates of a system are written.
+struct Axes {
+  bool angular = false;        // latitude and longitude (a geographic system); else lengths
+  bool degrees = false;        // angles in degrees
+  bool latitudeFirst = false;  // angles with the latitude first
+};
+
 struct Result {
   Point point;                           // in the target's order, the height as given
   System target;                         // the target with its zone: utm -> utm32 or utm33
@@ -71,6 +78,10 @@ class Transformer {
   // OutsideArea when PROJ knows no operation at all, ProjFailure).  A pair
   // that failed keeps its error: later calls raise it again at once.
   void Prepare(const System& from, const System& to);
+
+  // How the system's coordinates are written (for EPSG:n as PROJ's database
+  // describes the system).  Throws Error as Prepare does for the system.
+  Axes AxesOf(const System& system);
 
   // Converts one point.  Throws Error: those of Prepare, InvalidPoint for a
   // coordinate that does not fit its system, OutsideArea for a point that no

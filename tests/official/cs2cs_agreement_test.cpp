@@ -10,14 +10,10 @@
 // northing first for the Gauss-Krüger systems, latitude first for ETRS89.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "../common/temp_dir.h"
+#include "../common/cs2cs_run.h"
 #include "official_test_support.h"
 #include "transformer.h"
 
@@ -30,7 +26,7 @@ namespace {
 constexpr double kTolerance = 0.001;  // [m]
 constexpr int kLattice = 5;           // points per side of a case's lattice
 
-using Triple = std::array<double, 3>;
+using testing_support::Triple;
 
 struct Region {
   double south, north, west, east;  // [degrees]
@@ -96,29 +92,8 @@ std::vector<Triple> LatticePoints(const Region& r) {
   return points;
 }
 
-// Runs cs2cs from one EPSG code to another over the points; the results in
-// the same order, or none when cs2cs failed on one of them.
 std::vector<Triple> Cs2cs(int from, int to, const std::vector<Triple>& points) {
-  testing_support::TempDir dir;
-  const std::string in = dir.File("in.txt"), out = dir.File("out.txt");
-  {
-    std::ofstream file(in);
-    file.precision(17);
-    for (const auto& p : points) file << p[0] << ' ' << p[1] << ' ' << p[2] << '\n';
-  }
-  const std::string command = std::string("\"") + CS2CS_PROGRAM + "\" -f %.10f EPSG:" + std::to_string(from) +
-                              " EPSG:" + std::to_string(to) + " < \"" + in + "\" > \"" + out + "\"";
-  if (std::system(command.c_str()) != 0) return {};
-  std::vector<Triple> results;
-  std::ifstream file(out);
-  std::string line;
-  while (std::getline(file, line)) {
-    std::istringstream fields(line);
-    Triple t;
-    if (!(fields >> t[0] >> t[1] >> t[2])) return {};  // "*" for a point cs2cs could not convert
-    results.push_back(t);
-  }
-  return results.size() == points.size() ? results : std::vector<Triple>();
+  return testing_support::Cs2cs(CS2CS_PROGRAM, from, to, points);
 }
 
 }  // namespace

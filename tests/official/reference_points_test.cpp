@@ -1,11 +1,11 @@
-// The reference points that the BKG publishes for BeTA2007 (test data of the
-// national NTv2 grid DHDN -> ETRS89: geographic pairs and Gauss-Krüger/UTM
-// pairs, the same data PROJ's own tests carry), within 1 mm, in both
-// directions; and what each conversion reports as its operation.
+// The reference points that the BKG publishes for BeTA2007
+// (common/beta2007_points.h), within 1 mm, in both directions; and what each
+// conversion reports as its operation.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "../common/beta2007_points.h"
 #include "official_test_support.h"
 #include "transformer.h"
 
@@ -15,51 +15,11 @@ using official_test::GridDistance;
 
 namespace {
 
-constexpr double kTolerance = 0.001;  // [m], the tolerance PROJ's tests hold this data to
+using beta2007::kGeographic;
+using beta2007::kGrid;
+using beta2007::kTolerance;
 
 class BeTA2007 : public official_test::SharedTransformer {};
-
-// DHDN latitude, longitude -> ETRS89 latitude, longitude [degrees].
-struct GeographicPair {
-  double dhdnLat, dhdnLon, etrsLat, etrsLon;
-};
-constexpr GeographicPair kGeographic[] = {
-    {53.500000000000, 7.483333333333, 53.498461143331, 7.482506019176},
-    {48.833333333333, 10.333333333333, 48.832327188640, 10.332117283303},
-    {50.083333333333, 8.000000000000, 50.082172046476, 7.999097344043},
-    {54.333333333333, 10.466666666667, 54.331696254077, 10.465373788153},
-    {53.766666666667, 13.466666666667, 53.765109112396, 13.464877774631},
-    {51.783333333333, 13.000000000000, 51.782006921265, 12.998336654827},
-    {47.750000000000, 10.550000000000, 47.749120260296, 10.548775945187},
-    {50.666666666667, 13.450000000000, 50.665476385913, 13.448283429558},
-    {47.650000000000, 12.950000000000, 47.649155713893, 12.948437185277},
-    {54.716666666667, 8.500000000000, 54.714992333813, 8.499027339833},
-    {49.333333333333, 7.250000000000, 49.332249456364, 7.249209260581},
-    {47.666666666667, 7.533333333333, 47.665765608135, 7.532530252396},
-};
-
-// DHDN Gauss-Krüger easting, northing -> ETRS89/UTM easting, northing [m].
-struct GridPair {
-  const char* gk;
-  double gkEast, gkNorth;
-  const char* utm;
-  double utmEast, utmNorth;
-};
-constexpr GridPair kGrid[] = {
-    {"gk2", 2598417.333192, 5930677.980308, "utm32", 399340.601863, 5928794.177992},
-    {"gk2", 2615145.447136, 5281966.148083, "utm32", 389829.267589, 5280195.601333},
-    {"gk3", 3597874.421966, 5411397.512092, "utm32", 597759.898637, 5409672.239612},
-    {"gk3", 3615881.001454, 5940351.727710, "utm33", 218617.111391, 5945399.220269},
-    {"gk3", 3616211.566778, 5291255.078896, "utm33", 166384.067958, 5298018.237122},
-    {"gk4", 4596699.814954, 5960328.296681, "utm32", 794226.051532, 5966642.993890},
-    {"gk4", 4596699.814954, 5960328.296681, "utm33", 398811.452821, 5958481.617326},
-    {"gk4", 4391285.796869, 5291109.755123, "utm32", 616089.408439, 5289578.131827},
-    {"gk4", 4571363.304563, 5279411.440581, "utm33", 345930.907036, 5279345.459526},
-    {"gk4", 4360897.154310, 5657085.679344, "utm32", 571204.563343, 5653882.476947},
-    {"gk5", 5398905.047545, 5960421.130827, "utm33", 398811.452821, 5958481.617326},
-    {"gk5", 5346007.854521, 5281010.564511, "utm33", 345930.907036, 5279345.459525},
-    {"gk5", 5362005.247500, 5740538.568445, "utm32", 775766.817929, 5744357.999262},
-};
 
 }  // namespace
 

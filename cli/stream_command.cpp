@@ -1,0 +1,138 @@
+#include "stream_command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
+namespace gkconv {
+namespace {
+
+// A whole number from 1 to `most`.
+std::optional<unsigned> ParseCount(const std::string& text, unsigned most) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  unsigned long v = 0;
+  for (const char ch : text) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    v = v * 10 + static_cast<unsigned>(ch - '0');
+  }
+  if (v < 1 || v > most) return std::nullopt;
+  return static_cast<unsigned>(v);
+}
+
+}  // namespace
+
+OptionTaken TakeStreamOption(const std::vector<std::string>& args, std::size_t& i, int fewestColumns,
+                             StreamChoice& choice, std::ostream& err) {
+  const std::string& a = args[i];
+  const bool hasValue = i + 1 < args.size();
+  if (a == "--threads") {
+    const auto n = hasValue ? ParseCount(args[i + 1], 256) : std::nullopt;
+    if (!n) {
+      err << "gkconv: --threads braucht eine ganze Zahl von 1 bis 256\n";
+      return OptionTaken::Wrong;
+    }
+    choice.threads = *n;
+  } else if (a == "-c" || a == "--columns") {
+    const auto columns = hasValue ? ParseColumns(args[i + 1], fewestColumns) : std::nullopt;
+    if (!columns) {
+      if (fewestColumns == 2) {
+        err << "gkconv: " << a << " braucht zwei oder drei verschiedene Spalten A,B[,C] (die Koordinaten, "
+            << "dahinter die Höhe): Nummern ab 1 (2,3,4) oder Namen aus der Kopfzeile (Rechtswert,Hochwert)\n";
+      } else {
+        err << "gkconv: " << a << " braucht drei verschiedene Spalten A,B,C: Nummern ab 1 (2,3,4) oder "
+            << "Namen aus der Kopfzeile (Rechtswert,Hochwert,Höhe)\n";
+      }
+      return OptionTaken::Wrong;
+    }
+    choice.columns = *columns;
+  } else if (a == "--separator") {
+    const auto separator = hasValue ? ParseSeparator(args[i + 1]) : std::nullopt;
+    if (!separator) {
+      err << "gkconv: --separator braucht semicolon, tab, comma oder blank\n";
+      return OptionTaken::Wrong;
+    }
+    choice.separator = separator;
+  } else {
+    return OptionTaken::No;
+  }
+  ++i;
+  return OptionTaken::Yes;
+}
+
+std::optional<AngleOutput> ParseAngles(const std::string& text) {
+  if (text == "dd") return AngleOutput::Degrees;
+  if (text == "dm") return AngleOutput::Minutes;
+  if (text == "dms") return AngleOutput::Seconds;
+  return std::nullopt;
+}
+
+bool IsOperand(const std::string& a) {
+  return a.size() < 2 || a[0] != '-' || (a[1] >= '0' && a[1] <= '9') || a[1] == '.';
+}
+
+bool PointArguments(const std::vector<std::string>& operands, PointShape shape, std::string& line, PointDialect& d,
+                    PointFields& point) {
+  if (operands.size() < (shape.heightOptional ? 2u : 3u)) return false;
+  line.clear();
+  for (const std::string& operand : operands) {
+    if (operand.empty()) return false;
+    if (!line.empty()) line += ' ';
+    line += operand;
+  }
+  d = PointDialect();
+  d.angles = shape.angles;
+  d.values = shape.heightOptional ? 0 : 3;
+  return ReadPoint(line, d, point) == LineKind::Point && point.where[0].begin == 0 &&
+         point.where[point.count - 1].end == line.size();
+}
+
+int ConvertFiles(const LineConversion& conversion, const std::vector<std::string>& files,
+                 const StreamChoice& choice, std::ostream& out, std::ostream& err) {
+  StreamOptions so;
+  so.columns = choice.columns;
+  so.separator = choice.separator;
+  so.threads = choice.threads ? choice.threads : std::max(1u, std::thread::hardware_concurrency());
+  bool failed = false, stopped = false;
+  const Sink toOut = [&out](std::string_view s) { out.write(s.data(), static_cast<std::streamsize>(s.size())); };
+  const Sink toErr = [&err](std::string_view s) { err.write(s.data(), static_cast<std::streamsize>(s.size())); };
+
+  const auto convert = [&](std::FILE* f, const std::string& name) {
+    so.name = name;
+    const Source source = [f](char* buf, std::size_t n) { return std::fread(buf, 1, n, f); };
+    const StreamResult r = ConvertStream(conversion, source, toOut, toErr, so);
+    if (r.bad > 0) failed = true;
+    stopped = r.stopped;
+    if (std::ferror(f)) {
+      err << "gkconv: Lesefehler in \"" << (name.empty() ? "Standardeingabe" : name) << "\"\n";
+      failed = true;
+    }
+  };
+
+  if (files.empty()) {
+    convert(stdin, "");
+  } else {
+    for (const std::string& file : files) {
+      if (stopped) break;
+      std::FILE* f = file == "-" ? stdin : std::fopen(file.c_str(), "rb");
+      if (!f) {
+        err << "gkconv: Datei \"" << file << "\" kann nicht geöffnet werden\n";
+        failed = true;
+        continue;
+      }
+      convert(f, file == "-" ? "" : file);
+      if (f != stdin) std::fclose(f);
+    }
+  }
+  if (!OutputWritten(out, err)) return 1;
+  if (stopped) return 2;
+  return failed ? 1 : 0;
+}
+
+bool OutputWritten(std::ostream& out, std::ostream& err) {
+  out.flush();  // a full device shows only when the buffer is written
+  if (out.good()) return true;
+  err << "gkconv: Fehler beim Schreiben der Ausgabe\n";
+  return false;
+}
+
+}  // namespace gkconv

@@ -1,0 +1,57 @@
+// What the converting commands of gkconv share: the options of the point
+// stream (-c, --separator, --threads, --angles) and converting the files
+// named, or standard input, into standard output.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "conversion.h"
+#include "stream_convert.h"
+
+namespace gkconv {
+
+struct StreamChoice {
+  unsigned threads = 0;  // 0: one per processor core
+  ColumnChoice columns;  // -c
+  std::optional<Separator> separator;  // --separator
+};
+
+enum class OptionTaken {
+  No,     // not an option of the stream
+  Yes,    // taken, with its value
+  Wrong,  // a wrong value: the message is on err
+};
+
+// Takes args[i] (and its value, advancing i) when it is an option of the
+// stream.  fewestColumns: -c takes 3 columns, or 2 or 3 (gkconv transform).
+OptionTaken TakeStreamOption(const std::vector<std::string>& args, std::size_t& i, int fewestColumns,
+                             StreamChoice& choice, std::ostream& err);
+
+// The text of --angles: dd, dm or dms.
+std::optional<AngleOutput> ParseAngles(const std::string& text);
+
+// Whether an argument is an operand (a file, a number, also a negative one)
+// rather than an option.
+bool IsOperand(const std::string& arg);
+
+// Whether the operands are one point and nothing else (for wgs2gk and an
+// etrs89 source also angles such as N53 50.29794 E010 44.96526 0): then
+// `line` is that point as a blank-separated line and `point` its reading
+// with the rules `d`.
+bool PointArguments(const std::vector<std::string>& operands, PointShape shape, std::string& line, PointDialect& d,
+                    PointFields& point);
+
+// Converts the files (standard input without any, and for "-") one after
+// another into out, messages on err; an input that cannot be read
+// unambiguously stops the files behind it.  Returns the exit status: 0 all
+// converted, 1 bad lines or files, 2 an input that is not unambiguous.
+int ConvertFiles(const LineConversion& conversion, const std::vector<std::string>& files,
+                 const StreamChoice& choice, std::ostream& out, std::ostream& err);
+
+// Flushes out; false (and a message on err) when the output could not be written.
+bool OutputWritten(std::ostream& out, std::ostream& err);
+
+}  // namespace gkconv
