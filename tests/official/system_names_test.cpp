@@ -1,6 +1,6 @@
 // System names: parsing, the list for --list, the zones of auto-zone names as
 // source and target, the checks of a named zone against the easting, and the
-// axis order of EPSG:n.
+// axes of a system (angles or lengths, their order; for EPSG:n PROJ's).
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -191,6 +191,26 @@ TEST_F(Zones, EpsgKeepsProjsAxisOrder) {
   const Result utmEpsg = Convert("etrs89", "EPSG:25832", {51.0, 9.5, 0});
   EXPECT_EQ(utmEpsg.point.first, utm.point.first);
   EXPECT_EQ(utmEpsg.point.second, utm.point.second);
+}
+
+TEST_F(Zones, AxesSayAnglesOrLengthsAndWhichComesFirst) {
+  struct Case {
+    const char* name;
+    bool angular, degrees, latitudeFirst;
+  };
+  const Case cases[] = {
+      {"etrs89", true, true, true},      {"gk4", false, false, false},     {"utm", false, false, false},
+      {"EPSG:4326", true, true, true},   {"EPSG:4314", true, true, true},  {"EPSG:31468", false, false, false},
+      {"EPSG:4807", true, false, true},  // NTF (Paris) in grads
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Axes axes = transformer_->AxesOf(ParseSystem(c.name));
+    EXPECT_EQ(axes.angular, c.angular);
+    EXPECT_EQ(axes.degrees, c.degrees);
+    EXPECT_EQ(axes.latitudeFirst, c.latitudeFirst);
+  }
+  EXPECT_EQ(ErrorOf([&] { transformer_->AxesOf(ParseSystem("EPSG:999999")); })->Kind(), ErrorKind::UnknownSystem);
 }
 
 TEST_F(Zones, EpsgCodesPROJCannotUseAreRefused) {
