@@ -112,9 +112,7 @@ namespace {
 
 struct Options {
   Conversion conversion;
-  StreamChoice stream;  // -c, --separator, --threads
-  std::vector<std::string> operands;
-  bool help = false;
+  StreamChoice stream;  // operands, --help, -c, --separator, --threads
   bool version = false;
 };
 
@@ -155,7 +153,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
     return std::nullopt;
   }
   if (args[0] == "--help" || args[0] == "-h") {
-    o.help = true;
+    o.stream.help = true;
     return o;
   }
   if (args[0] == "--version") {
@@ -177,23 +175,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
   c.strip = c.kind->defaultStrip;
   const Geoid::Pipeline pipeline = c.kind->pipeline;
 
-  bool stripGiven = false, paramsGiven = false, optionsEnd = false;
+  bool stripGiven = false, paramsGiven = false;
   std::optional<std::string> iniFile;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (optionsEnd || IsOperand(a)) {
-      o.operands.push_back(a);  // a file or a (negative) number
-      continue;
-    }
-    const OptionTaken taken = TakeStreamOption(args, i, 3, o.stream, err);
+    const OptionTaken taken = TakeStreamArgument(args, i, 3, o.stream, err);
     if (taken == OptionTaken::Wrong) return std::nullopt;
     if (taken == OptionTaken::Yes) continue;
-    if (a == "--") {
-      optionsEnd = true;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--full") {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--full") {
       c.full = true;
     } else if (a == "--strip" && pipeline != Geoid::Pipeline::GK2WGS84) {
       const auto k = hasValue ? ParseStrip(args[i + 1]) : std::nullopt;
@@ -285,7 +275,7 @@ int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, s
     err << Usage();
     return 2;
   }
-  if (options->help) {
+  if (options->stream.help) {
     out << Usage() << ProfileInUse(programFolder);
     return 0;
   }
@@ -300,7 +290,7 @@ int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, s
   PointDialect d;
   PointFields p;
   if (!options->stream.columns.given) {
-    if (PointArguments(options->operands, lines.Shape(), line, d, p)) {
+    if (PointArguments(options->stream.operands, lines.Shape(), line, d, p)) {
       std::string text;
       try {
         AppendConverted(c, p.values, text);
@@ -312,7 +302,7 @@ int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, s
       return OutputWritten(out, err) ? 0 : 1;
     }
   }
-  return ConvertFiles(lines, options->operands, options->stream, out, err);
+  return ConvertFiles(lines, options->stream, out, err);
 }
 
 }  // namespace gkconv

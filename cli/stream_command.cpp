@@ -19,12 +19,29 @@ std::optional<unsigned> ParseCount(const std::string& text, unsigned most) {
   return static_cast<unsigned>(v);
 }
 
+// An operand (a file, a number, also a negative one) rather than an option.
+bool IsOperand(const std::string& a) {
+  return a.size() < 2 || a[0] != '-' || (a[1] >= '0' && a[1] <= '9') || a[1] == '.';
+}
+
 }  // namespace
 
-OptionTaken TakeStreamOption(const std::vector<std::string>& args, std::size_t& i, int fewestColumns,
-                             StreamChoice& choice, std::ostream& err) {
+OptionTaken TakeStreamArgument(const std::vector<std::string>& args, std::size_t& i, int fewestColumns,
+                               StreamChoice& choice, std::ostream& err) {
   const std::string& a = args[i];
   const bool hasValue = i + 1 < args.size();
+  if (choice.optionsEnd || IsOperand(a)) {
+    choice.operands.push_back(a);
+    return OptionTaken::Yes;
+  }
+  if (a == "--") {
+    choice.optionsEnd = true;
+    return OptionTaken::Yes;
+  }
+  if (a == "--help" || a == "-h") {
+    choice.help = true;
+    return OptionTaken::Yes;
+  }
   if (a == "--threads") {
     const auto n = hasValue ? ParseCount(args[i + 1], 256) : std::nullopt;
     if (!n) {
@@ -66,10 +83,6 @@ std::optional<AngleOutput> ParseAngles(const std::string& text) {
   return std::nullopt;
 }
 
-bool IsOperand(const std::string& a) {
-  return a.size() < 2 || a[0] != '-' || (a[1] >= '0' && a[1] <= '9') || a[1] == '.';
-}
-
 bool PointArguments(const std::vector<std::string>& operands, PointShape shape, std::string& line, PointDialect& d,
                     PointFields& point) {
   if (operands.size() < (shape.heightOptional ? 2u : 3u)) return false;
@@ -86,8 +99,8 @@ bool PointArguments(const std::vector<std::string>& operands, PointShape shape, 
          point.where[point.count - 1].end == line.size();
 }
 
-int ConvertFiles(const LineConversion& conversion, const std::vector<std::string>& files,
-                 const StreamChoice& choice, std::ostream& out, std::ostream& err) {
+int ConvertFiles(const LineConversion& conversion, const StreamChoice& choice, std::ostream& out, std::ostream& err) {
+  const std::vector<std::string>& files = choice.operands;
   StreamOptions so;
   so.columns = choice.columns;
   so.separator = choice.separator;

@@ -17,6 +17,9 @@ struct StreamChoice {
   unsigned threads = 0;  // 0: one per processor core
   ColumnChoice columns;  // -c
   std::optional<Separator> separator;  // --separator
+  std::vector<std::string> operands;   // files, or the values of a point
+  bool help = false;                   // --help, -h
+  bool optionsEnd = false;             // behind "--": operands only
 };
 
 enum class OptionTaken {
@@ -25,17 +28,14 @@ enum class OptionTaken {
   Wrong,  // a wrong value: the message is on err
 };
 
-// Takes args[i] (and its value, advancing i) when it is an option of the
-// stream.  fewestColumns: -c takes 3 columns, or 2 or 3 (gkconv transform).
-OptionTaken TakeStreamOption(const std::vector<std::string>& args, std::size_t& i, int fewestColumns,
-                             StreamChoice& choice, std::ostream& err);
+// Takes args[i] (and its value, advancing i) when it is an operand, "--",
+// --help or an option of the stream.  fewestColumns: -c takes 3 columns, or
+// 2 or 3 (gkconv transform).
+OptionTaken TakeStreamArgument(const std::vector<std::string>& args, std::size_t& i, int fewestColumns,
+                               StreamChoice& choice, std::ostream& err);
 
 // The text of --angles: dd, dm or dms.
 std::optional<AngleOutput> ParseAngles(const std::string& text);
-
-// Whether an argument is an operand (a file, a number, also a negative one)
-// rather than an option.
-bool IsOperand(const std::string& arg);
 
 // Whether the operands are one point and nothing else (for wgs2gk and an
 // etrs89 source also angles such as N53 50.29794 E010 44.96526 0): then
@@ -44,12 +44,11 @@ bool IsOperand(const std::string& arg);
 bool PointArguments(const std::vector<std::string>& operands, PointShape shape, std::string& line, PointDialect& d,
                     PointFields& point);
 
-// Converts the files (standard input without any, and for "-") one after
-// another into out, messages on err; an input that cannot be read
-// unambiguously stops the files behind it.  Returns the exit status: 0 all
-// converted, 1 bad lines or files, 2 an input that is not unambiguous.
-int ConvertFiles(const LineConversion& conversion, const std::vector<std::string>& files,
-                 const StreamChoice& choice, std::ostream& out, std::ostream& err);
+// Converts the files of choice.operands (standard input without any, and
+// for "-") one after another into out, messages on err; an input that cannot
+// be read unambiguously stops the files behind it.  Returns the exit status:
+// 0 all converted, 1 bad lines or files, 2 an input that is not unambiguous.
+int ConvertFiles(const LineConversion& conversion, const StreamChoice& choice, std::ostream& out, std::ostream& err);
 
 // Flushes out; false (and a message on err) when the output could not be written.
 bool OutputWritten(std::ostream& out, std::ostream& err);

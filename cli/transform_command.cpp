@@ -72,31 +72,20 @@ struct TransformOptions {
   std::optional<std::string> from, to;
   bool full = false;
   AngleOutput angles = AngleOutput::Degrees;
-  StreamChoice stream;
-  std::vector<std::string> operands;
-  bool help = false;
+  StreamChoice stream;  // operands, --help, -c, --separator, --threads
   bool list = false;
 };
 
 // Parses the options; a message on err and nullopt for wrong ones.
 std::optional<TransformOptions> ParseTransformOptions(const std::vector<std::string>& args, std::ostream& err) {
   TransformOptions o;
-  bool optionsEnd = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (optionsEnd || IsOperand(a)) {
-      o.operands.push_back(a);  // a file or a (negative) number
-      continue;
-    }
-    const OptionTaken taken = TakeStreamOption(args, i, 2, o.stream, err);
+    const OptionTaken taken = TakeStreamArgument(args, i, 2, o.stream, err);
     if (taken == OptionTaken::Wrong) return std::nullopt;
     if (taken == OptionTaken::Yes) continue;
-    if (a == "--") {
-      optionsEnd = true;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--list") {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--list") {
       o.list = true;
     } else if (a == "--from" || a == "--to") {
       std::optional<std::string>& system = a == "--from" ? o.from : o.to;
@@ -120,7 +109,7 @@ std::optional<TransformOptions> ParseTransformOptions(const std::vector<std::str
       return std::nullopt;
     }
   }
-  if (o.help || o.list) return o;
+  if (o.stream.help || o.list) return o;
   if (!o.from || !o.to) {
     err << "gkconv: transform braucht --from und --to (die Namen nennt gkconv transform --list)\n";
     return std::nullopt;
@@ -168,7 +157,7 @@ int RunTransformCommand(const std::vector<std::string>& args, std::ostream& out,
     err << TransformUsage();
     return 2;
   }
-  if (options->help) {
+  if (options->stream.help) {
     out << TransformUsage();
     return 0;
   }
@@ -203,10 +192,10 @@ int RunTransformCommand(const std::vector<std::string>& args, std::ostream& out,
   std::string line;
   PointDialect d;
   PointFields point;
-  if (!options->stream.columns.given && PointArguments(options->operands, lines.Shape(), line, d, point)) {
+  if (!options->stream.columns.given && PointArguments(options->stream.operands, lines.Shape(), line, d, point)) {
     return TransformPoint(lines, line, d, point, out, err);
   }
-  return ConvertFiles(lines, options->operands, options->stream, out, err);
+  return ConvertFiles(lines, options->stream, out, err);
 }
 
 }  // namespace gkconv

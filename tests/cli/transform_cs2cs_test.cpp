@@ -49,18 +49,6 @@ constexpr Case kCases[] = {
     {"utm33", "s42gk5", 25833, 2399, kEtrs89, false, true, 50.3, 54.6, 13.5, 15.0},
 };
 
-std::vector<Triple> LatticePoints(const Case& c) {
-  std::vector<Triple> points;
-  for (int i = 0; i < kLattice; ++i) {
-    for (int j = 0; j < kLattice; ++j) {
-      const double lat = c.south + (c.north - c.south) * (i + 0.5 + 0.13 * ((i + j) % 3 - 1)) / kLattice;
-      const double lon = c.west + (c.east - c.west) * (j + 0.5 + 0.17 * ((i * j) % 3 - 1)) / kLattice;
-      points.push_back({lat, lon, -50.0 + 137.0 * ((i * kLattice + j) % 17)});
-    }
-  }
-  return points;
-}
-
 std::vector<Triple> Cs2cs(int from, int to, const std::vector<Triple>& points) {
   return testing_support::Cs2cs(CS2CS_PROGRAM, from, to, points);
 }
@@ -76,7 +64,7 @@ TEST(TransformCs2cs, WithinOneMillimetreThroughTheTextPath) {
   int compared = 0;
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-    const std::vector<Triple> geographic = LatticePoints(c);
+    const std::vector<Triple> geographic = testing_support::LatticePoints(c.south, c.north, c.west, c.east, kLattice);
     const std::vector<Triple> source =
         c.fromEpsg == c.geographicEpsg ? geographic : Cs2cs(c.geographicEpsg, c.fromEpsg, geographic);
     ASSERT_EQ(source.size(), geographic.size());

@@ -17,6 +17,22 @@ namespace testing_support {
 
 using Triple = std::array<double, 3>;
 
+// Latitude, longitude and height over an n x n lattice of a region
+// [degrees]; the offsets keep the points off round numbers, the heights
+// span the German range.
+inline std::vector<Triple> LatticePoints(double south, double north, double west, double east, int n) {
+  std::vector<Triple> points;
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      const double lat = south + (north - south) * (i + 0.5 + 0.13 * ((i + j) % 3 - 1)) / n;
+      const double lon = west + (east - west) * (j + 0.5 + 0.17 * ((i * j) % 3 - 1)) / n;
+      const double height = -50.0 + 137.0 * ((i * n + j) % 17);
+      points.push_back({lat, lon, height});
+    }
+  }
+  return points;
+}
+
 // Runs cs2cs (the program at `program`) from one EPSG code to another over
 // the points; the results in the same order with 10 decimals, or none when
 // cs2cs failed on one of them.

@@ -77,21 +77,6 @@ bool ProjOrderReversed(const std::string& name) {
 
 bool IsGeographic(int epsg) { return epsg == kEtrs89; }
 
-// Latitude, longitude and height over a lattice of the region; the offsets
-// keep the points off round numbers, the heights span the German range.
-std::vector<Triple> LatticePoints(const Region& r) {
-  std::vector<Triple> points;
-  for (int i = 0; i < kLattice; ++i) {
-    for (int j = 0; j < kLattice; ++j) {
-      const double lat = r.south + (r.north - r.south) * (i + 0.5 + 0.13 * ((i + j) % 3 - 1)) / kLattice;
-      const double lon = r.west + (r.east - r.west) * (j + 0.5 + 0.17 * ((i * j) % 3 - 1)) / kLattice;
-      const double height = -50.0 + 137.0 * ((i * kLattice + j) % 17);
-      points.push_back({lat, lon, height});
-    }
-  }
-  return points;
-}
-
 std::vector<Triple> Cs2cs(int from, int to, const std::vector<Triple>& points) {
   return testing_support::Cs2cs(CS2CS_PROGRAM, from, to, points);
 }
@@ -103,7 +88,8 @@ TEST(Cs2csAgreement, WithinOneMillimetreAcrossGermany) {
   int compared = 0;
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-    const std::vector<Triple> geographic = LatticePoints(c.region);
+    const Region& r = c.region;
+    const std::vector<Triple> geographic = testing_support::LatticePoints(r.south, r.north, r.west, r.east, kLattice);
     const std::vector<Triple> source =
         c.fromEpsg == c.geographicEpsg ? geographic : Cs2cs(c.geographicEpsg, c.fromEpsg, geographic);
     ASSERT_EQ(source.size(), geographic.size());
