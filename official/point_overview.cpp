@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "minutes_text.h"
+#include "angle_text.h"
 #include "number_text.h"
 #include "official_error.h"
 #include "zones.h"
@@ -195,8 +195,9 @@ Overview MakeOverview(Transformer& transformer, const System& source, const Poin
                                DecimalPointText(latitude, DegreeDecimals), DecimalPointText(longitude, DegreeDecimals),
                                geographic);
   e[Etrs89MinutesRow] = Entry(kRowTitles[Etrs89MinutesRow], "Breite", "Länge",
-                              DegreesMinutesText(latitude, AngleAxis::Latitude),
-                              DegreesMinutesText(longitude, AngleAxis::Longitude), geographic);
+                              Dialog::AngleText(latitude, Dialog::AngleAxis::Latitude, Dialog::AngleStyle::Minutes),
+                              Dialog::AngleText(longitude, Dialog::AngleAxis::Longitude, Dialog::AngleStyle::Minutes),
+                              geographic);
 
   // The rows a point may lie outside of.
   auto optional = [&](OverviewRow row, const System& target, auto make) {

@@ -10,4 +10,8 @@ double BoxValue(const QString& text) {
   return Dialog::BoxNumber(ToUtf8(text), ToUtf8(DecimalSeparator()));
 }
 
+double AngleBoxValue(const QString& text, Dialog::AngleAxis axis) {
+  return Dialog::AngleValue(ToUtf8(text), ToUtf8(DecimalSeparator()), axis);
+}
+
 }  // namespace Windows

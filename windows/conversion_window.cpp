@@ -81,7 +81,13 @@ void ConversionWindow::Cmd_Click(int index) {
 
 void ConversionWindow::OpenParameters() { FEinstell::Open(this, settings_); }
 
-double ConversionWindow::BoxNumber(int i) const { return BoxValue(inputs_[i]->text()); }
+double ConversionWindow::BoxNumber(int i) const {
+  // Latitude and longitude also as degrees and minutes, as receivers show them.
+  if (formSpec_.conversion->anglesIn && i < 2) {
+    return AngleBoxValue(inputs_[i]->text(), i == 0 ? Dialog::AngleAxis::Latitude : Dialog::AngleAxis::Longitude);
+  }
+  return BoxValue(inputs_[i]->text());
+}
 
 std::int16_t ConversionWindow::TargetStrip(double easting) const {
   const Geoid::ConversionKind& kind = *formSpec_.conversion;

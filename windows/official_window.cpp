@@ -167,6 +167,11 @@ void OfficialWindow::SourceChanged() {
 
 double OfficialWindow::BoxNumber(int i) const {
   try {
+    // Latitude and longitude in every form the GPS2GK boxes take.
+    const Official::SourceChoice& choice = Official::SourceChoices()[source_->currentIndex()];
+    if (choice.system.family == Official::Family::Etrs89Geographic) {
+      return AngleBoxValue(inputs_[i]->text(), i == 0 ? Dialog::AngleAxis::Latitude : Dialog::AngleAxis::Longitude);
+    }
     return BoxValue(inputs_[i]->text());
   } catch (const Geoid::Error& e) {
     throw BoxError(ToUtf8(QStringLiteral("Im Feld „%1“ steht keine gültige Zahl: „%2“ (%3, Fehler %4).")

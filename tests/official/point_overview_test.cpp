@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "minutes_text.h"
 #include "official_test_support.h"
 #include "point_overview.h"
 
@@ -208,28 +207,6 @@ TEST_F(PointOverview, PointOutsideGermanyIsAnError) {
     ASSERT_TRUE(error) << c.source;
     EXPECT_EQ(error->Kind(), ErrorKind::OutsideArea) << c.source;
   }
-}
-
-TEST(DegreesMinutesText, HemisphereDegreesAndRoundedMinutes) {
-  struct Case {
-    double degrees;
-    AngleAxis axis;
-    const char* text;
-  };
-  for (const Case& c : {
-           Case{53.838275761, AngleAxis::Latitude, "N53°50.296546'"},
-           Case{10.749487438, AngleAxis::Longitude, "E10°44.969246'"},
-           Case{-33.5, AngleAxis::Latitude, "S33°30.000000'"},
-           Case{-0.25, AngleAxis::Longitude, "W0°15.000000'"},
-           Case{10.0 + 5.0 / 60, AngleAxis::Longitude, "E10°05.000000'"},
-           Case{10.99999999999, AngleAxis::Longitude, "E11°00.000000'"},  // 59.9999999994' carries
-           Case{-1e-12, AngleAxis::Latitude, "N0°00.000000'"},
-           Case{179.9999999999, AngleAxis::Longitude, "E180°00.000000'"},
-       }) {
-    EXPECT_EQ(DegreesMinutesText(c.degrees, c.axis), c.text) << c.degrees;
-  }
-  EXPECT_EQ(DegreesMinutesText(std::nan(""), AngleAxis::Latitude), "NaN");
-  EXPECT_EQ(DegreesMinutesText(1e300, AngleAxis::Latitude), "NaN");
 }
 
 }  // namespace

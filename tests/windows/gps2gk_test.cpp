@@ -1,4 +1,5 @@
 // GPS2GK: WGS84 to Bessel Gauss-Krüger, always in strip 4.
+#include "angle_text.h"
 #include "window_test.h"
 
 namespace {
@@ -58,6 +59,64 @@ TEST_F(GPS2GKTest, GermanSettingsReadTheCommaAndThePoint) {
   Click(window, "Cmd_4");
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_EQ(Texts(window, Results), List(GPS2GKResults));
+}
+
+// Latitude and longitude as receivers and maps write them: the same point
+// as the decimal degrees the text stands for.
+struct AngleBoxCase {
+  const char* name;
+  const char* latitude;
+  const char* longitude;
+  bool german;  // regional settings with the decimal comma
+};
+
+class GPS2GKAngles : public WindowTest, public testing::WithParamInterface<AngleBoxCase> {};
+
+TEST_P(GPS2GKAngles, DegreesAndMinutesGiveThePointTheyStandFor) {
+  const AngleBoxCase& c = GetParam();
+  if (c.german) QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const std::string separator = c.german ? "," : ".";
+  const double lat = Dialog::AngleValue(c.latitude, separator, Dialog::AngleAxis::Latitude);
+  const double lon = Dialog::AngleValue(c.longitude, separator, Dialog::AngleAxis::Longitude);
+  double E = 0, N = 0, H = 0;
+  Geoid::WGS2GK(lat / Geoid::DegPerRad, lon / Geoid::DegPerRad, 0, E, N, H, 4);
+
+  ConversionWindow window(GPS2GKForm, settings);
+  Type(window, "Text1_0", QString::fromUtf8(c.latitude));
+  Type(window, "Text1_1", QString::fromUtf8(c.longitude));
+  Click(window, "Cmd_4");
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  EXPECT_EQ(Texts(window, Results), QStringList({Fixed(E, 9, 3), Fixed(N, 9, 3), Fixed(H, 9, 3)}));
+  // The default point written another way lands on the same millimetre.
+  EXPECT_EQ(Texts(window, Results), List(GPS2GKResults));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, GPS2GKAngles,
+    testing::Values(AngleBoxCase{"Receiver", "N53 50.29638", "E010 44.97522", false},
+                    AngleBoxCase{"UnitSigns", "53°50.29638'", "10°44.97522'", false},
+                    AngleBoxCase{"UnitSignsGerman", "53°50,29638'", "10°44,97522' O", true},
+                    AngleBoxCase{"Seconds", "53°50'17.7828\"N", "10°44'58.5132\"E", false},
+                    AngleBoxCase{"Colons", "53:50:17.7828", "10:44:58.5132", false},
+                    AngleBoxCase{"DecimalWithLetter", "N 53.838273", "10.749587E", false}),
+    [](const testing::TestParamInfo<AngleBoxCase>& info) { return std::string(info.param.name); });
+
+// A text that is none of the forms is error 13, never a guess.
+TEST_F(GPS2GKTest, AngleTextsThatBreakARuleAreTypeMismatches) {
+  for (const auto& [box, text] : std::vector<std::pair<const char*, const char*>>{
+           {"Text1_0", "53°60.5'"},       // minutes of 60
+           {"Text1_0", "53.5°30'"},       // decimals before a further part
+           {"Text1_1", "N10 44.97522"},   // a latitude letter in the longitude box
+           {"Text1_0", "E53"},            // a longitude letter in the latitude box
+           {"Text1_0", "N53 S"},          // two letters
+       }) {
+    messages.clear();
+    ConversionWindow window(GPS2GKForm, settings);
+    Type(window, box, QString::fromUtf8(text));
+    Click(window, "Cmd_4");
+    ASSERT_EQ(messages.size(), 1) << text;
+    EXPECT_EQ(messages[0], Report(QStringLiteral("Typen unverträglich"), 13, QStringLiteral("QZV"))) << text;
+  }
 }
 
 TEST_F(GPS2GKTest, EnglishSettingsRejectTheComma) {

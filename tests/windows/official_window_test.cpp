@@ -204,6 +204,22 @@ TEST_F(OfficialWindowTest, EachSourceNamesItsBoxesAndItsQuickWay) {
   }
 }
 
+// An ETRS89 point takes every form the GPS2GK boxes take: degrees and
+// minutes as the receiver shows them give the same overview as decimals.
+TEST_F(OfficialWindowTest, Etrs89PointInDegreesAndMinutes) {
+  OfficialWindow window(settings);
+  Choose(window, "etrs89");
+  Enter(window, QStringLiteral("53.838273"), QStringLiteral("10.749587"));
+  const QStringList decimal = Shown(window);
+  ASSERT_FALSE(AllBlank(decimal));
+  for (const auto& [latitude, longitude] : std::vector<std::pair<const char*, const char*>>{
+           {"N53 50.29638", "E010 44.97522"}, {"53°50'17.7828\"N", "10°44'58.5132\" O"}}) {
+    Enter(window, QString::fromUtf8(latitude), QString::fromUtf8(longitude));
+    EXPECT_EQ(Text(window, "Message"), QString()) << latitude;
+    EXPECT_EQ(Shown(window), decimal) << latitude;
+  }
+}
+
 // Numbers every box accepts but no system holds: each click ends in a full
 // result or in the message line with nothing else shown; no label ever shows
 // an infinity or NaN, and no report box stops the user.
