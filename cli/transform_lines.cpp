@@ -45,14 +45,18 @@ class TransformConverter : public LineConverter {
     return true;
   }
 
+  // The notes of the lines since the last call (a chunk): the stream keeps
+  // the first of each, so every chunk names all it used.
   void TakeNotes(std::vector<std::string>& notes) override {
     for (std::string& note : pending_) notes.push_back(std::move(note));
     pending_.clear();
+    used_.clear();
+    last_ = Used();
   }
 
  private:
   // Notes the operation and the target zone of a result, the first time
-  // this converter meets them.
+  // since the last TakeNotes.
   void Note(const Official::Result& r) {
     const Used used{r.operation, r.targetEpsg};
     if (used == last_) return;
