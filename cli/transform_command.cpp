@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "official_error.h"
-#include "point_writer.h"
 #include "stream_command.h"
 #include "system_names.h"
 #include "transform_lines.h"
