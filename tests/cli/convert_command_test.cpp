@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "common/default_points.h"
 #include "common/temp_dir.h"
 #include "constants.h"
 #include "convert_command.h"
@@ -40,28 +41,34 @@ std::vector<double> Numbers(const std::string& line) {
 
 }  // namespace
 
+// The windows' start values give the windows' texts, separated by TAB.
 TEST(Gkconv, PointFromArgumentsInEachDirection) {
+  using namespace testing_support;
+  const auto args = [](std::vector<std::string> options, const Texts& point) {
+    options.insert(options.end(), point.begin(), point.end());
+    return options;
+  };
+  const auto line = [](const Texts& t) { return std::string(t[0]) + "\t" + t[1] + "\t" + t[2] + "\n"; };
+  const std::string defaults = "591.28,81.35,396.39,9.822,-1.477,0.0736,1.458";
   struct Case {
     std::vector<std::string> args;
-    const char* out;
+    std::string out;
   } cases[] = {
-      {{"krass2bessel", "4417807.78", "5968789.62", "0"}, "  3615233.243\t  5968895.872\t        1.791\n"},
-      {{"krass2bessel", "--own-strip", "4417807.78", "5968789.62", "0"}, "  4417783.214\t  5968197.843\t        1.791\n"},
-      {{"krass2bessel", "--strip", "4", "4417807.78", "5968789.62", "0"}, "  4417783.214\t  5968197.843\t        1.791\n"},
-      {{"wgs2gk", "53.838273", "10.749587", "0"}, "  4417789.576\t  5968197.032\t      -39.364\n"},
-      {{"gk2wgs84", "--params", "591.28,81.35,396.39,9.822,-1.477,0.0736,1.458", "4417782.688", "5968198.906", "0"},
-       "  53.8382989507\t  10.7494210502\t   37.652\n"},
-      {{"gk2wgs84", "--params", "586,87,409,9,-0.52,-0.15,2.82", "4417782.688", "5968198.906", "0"}, nullptr},
+      {args({"krass2bessel"}, Krass2GKInput), line(Krass2GKStrip3)},
+      {args({"krass2bessel", "--own-strip"}, Krass2GKInput), line(Krass2GKOwnStrip)},
+      {args({"krass2bessel", "--strip", "4"}, Krass2GKInput), line(Krass2GKOwnStrip)},
+      {args({"wgs2gk"}, GPS2GKInput), line(GPS2GKResults)},
+      {args({"gk2wgs84", "--params", defaults}, GK2GPSInput), line(GK2GPSResults)},
   };
   for (const Case& c : cases) {
     const Result r = Gkconv(c.args);
     EXPECT_EQ(r.status, 0) << r.err;
-    if (c.out) {
-      EXPECT_EQ(r.out, c.out);
-    }
+    EXPECT_EQ(r.out, c.out);
   }
   // Other parameters, other result.
-  EXPECT_NE(Gkconv(cases[5].args).out, cases[4].out);
+  const Result nrw = Gkconv(args({"gk2wgs84", "--params", "586,87,409,9,-0.52,-0.15,2.82"}, GK2GPSInput));
+  EXPECT_EQ(nrw.status, 0);
+  EXPECT_NE(nrw.out, line(GK2GPSResults));
 }
 
 TEST(Gkconv, FullDigitsReadBackToTheLibrarysDoubles) {
