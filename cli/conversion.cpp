@@ -17,6 +17,8 @@ void ConvertPoint(const Conversion& c, const Geoid::PreparedShift& shift, const 
   Geoid::Convert(*c.kind, shift, strip, {in[0], in[1], in[2]}, results);
 }
 
+static_assert(MaxResultText >= Geoid::FixedTextRoom);
+
 std::string_view WriteResult(const Conversion& c, int i, double value, bool bare, char decimalMark, char* dst) {
   const auto text = [](const char* begin, const char* end) {
     return std::string_view(begin, static_cast<std::size_t>(end - begin));

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "decimal15.h"
+#include "eight_digits.h"
 #include "error.h"
 #include "powers_of_ten.h"
 #include "strip.h"
@@ -23,6 +24,9 @@ constexpr double RoundingBias = 0.4999;  // in units of the last kept digit
 constexpr double Nudge = 1e-9;           // added away from zero before writing
 // Up to this many decimals the nudge never reaches the digits shown.
 constexpr int MaxDecimalsOfWholeDigits = 8;
+// The widest integer part that the text of those numbers lays out: the
+// text of eight decimals then fills FixedTextRoom.
+constexpr int MaxWidthOfWholeDigits = 23;
 
 // The number text N(x): sign position ("-" or a blank), then |x| with 15
 // significant digits, "." as decimal point, no trailing zeros.
@@ -55,6 +59,9 @@ double Truncated(double v) {
   return std::trunc(v);
 }
 
+// The bytes that WriteWholeDigits copies to dst: its longest text.
+static_assert(FixedTextRoom == MaxWidthOfWholeDigits + 1 + MaxDecimalsOfWholeDigits);
+
 // The text of the usual case for |v| >= 1 when m = |v P| truncated has
 // fewer than 16 digits and D <= 8: the digits of m with the point D places
 // from the right, the integer digits cut to W characters as the general
@@ -64,47 +71,79 @@ double Truncated(double v) {
 // of the division and of the addition stay below half a step of that grid,
 // and the nudge is either below half a step too or, as a whole step, lands
 // behind the D decimals shown (D <= 8 < 9).
-char* WriteWholeDigits(char* dst, std::uint64_t m, bool negative, int W, int D) {
-  char digits[16];
-  WriteDigits15(m, digits);  // zeros in front
-  const char* const point = digits + 15 - D;
-  const char* first = digits;
-  while (first < point - 1 && *first == '0') ++first;
-  const int integerDigits = static_cast<int>(point - first);
-  if (integerDigits >= W) {
-    std::memcpy(dst, point - W, static_cast<std::size_t>(W));
-  } else {
-    const int blanks = W - integerDigits - 1;
-    std::memset(dst, ' ', static_cast<std::size_t>(blanks));
-    dst[blanks] = negative ? '-' : ' ';
-    std::memcpy(dst + blanks + 1, first, static_cast<std::size_t>(integerDigits));
+//
+// Written here for whole parts m / 10^D of at most eight digits and W up to
+// MaxWidthOfWholeDigits: every coordinate and height of the program.  It
+// is the text of every gkconv line, and written in whole words it takes a
+// quarter of the time of the general steps.  Returns the end of the text
+// written to dst, or nullptr, having written nothing, for every other case.
+inline char* WriteWholeDigits(char* dst, double value, int W, int D) {
+  if (D < 1 || D > MaxDecimalsOfWholeDigits || W < 0 || W > MaxWidthOfWholeDigits ||
+      !(value <= BlankLimit && value >= -1e15)) {
+    return nullptr;
   }
-  dst[W] = '.';
-  std::memcpy(dst + W + 1, point, static_cast<std::size_t>(D));
+  const double bias = BiasOverP.q[D];
+  const double v = value + (value > 0 ? bias : (value < 0 ? -bias : 0.0));
+  const double t = std::fabs(v * ExactPow10[D]);
+  if (!(std::fabs(v) >= 1 && t < 1e15)) return nullptr;
+  const std::uint64_t m = static_cast<std::uint64_t>(static_cast<std::int64_t>(t));  // t truncated
+  const std::uint64_t whole = m / Pow10Int[D];
+  if (whole >= 100000000) return nullptr;
+  const std::uint64_t decimals = m - whole * Pow10Int[D];
+
+  // The eight places in front of the point: the whole digits, and in front
+  // of them zeros that become blanks ('0' ^ 0x10 is ' '), the last of them
+  // the sign position ('-' is ' ' ^ 0x0D).  With eight digits the sign
+  // position is the place in front of them.
+  std::uint64_t places = EightDigitsText(static_cast<std::uint32_t>(whole));
+  const int zeros = std::countr_zero(places ^ EachByte('0')) / 8;  // 0 to 7, as whole >= 1
+  places ^= ((std::uint64_t{1} << (8 * zeros)) - 1) & EachByte(0x10);
+  const std::uint64_t signBits = v < 0 ? '-' ^ ' ' : 0;
+  std::uint64_t front = EachByte(' ');
+  if (zeros == 0) {
+    front ^= signBits << 56;
+  } else {
+    places ^= signBits << (8 * (zeros - 1));
+  }
+  // The text around its point at text[Point]: 24 places in front of it (16
+  // blanks or the sign, then the eight above), the D decimals behind it,
+  // filled with zeros, then blanks.  The result is its W places in front of
+  // the point, the point and D decimals; FixedTextRoom bytes from its first
+  // are copied at once, as a copy of a length known beforehand takes two
+  // thirds of the time of one that depends on W and D.
+  constexpr int Point = 24;
+  char text[Point + FixedTextRoom];
+  StoreEight(text, EachByte(' '));
+  StoreEight(text + 8, front);
+  StoreEight(text + 16, places);
+  text[Point] = '.';
+  if (D <= 4) {
+    StoreEight(text + Point + 1, FourDigitsText(static_cast<std::uint32_t>(decimals * Pow10Int[4 - D])));
+  } else {
+    StoreEight(text + Point + 1, EightDigitsText(static_cast<std::uint32_t>(decimals * Pow10Int[8 - D])));
+  }
+  StoreEight(text + Point + 9, EachByte(' '));
+  StoreEight(text + Point + 17, EachByte(' '));
+  StoreEight(text + Point + FixedTextRoom - 8, EachByte(' '));
+  std::memcpy(dst, text + Point - W, FixedTextRoom);
   return dst + W + 1 + D;
 }
 
-// The usual case written straight into out: 1 <= D <= 15, W <= 40, a value
-// that is neither blanked nor huge.  It is what every label and gkconv line
-// shows, and it saves a quarter of gkconv's work per point against the
-// general steps below, which stay for every other case; the tests against a
-// literal reading of the steps tie the two.  The steps are those below, with the
-// text laid out around the place of its point in a buffer of blanks: the
-// whole digits and the sign position end in front of the point, the
+// The other usual cases written straight into dst: 1 <= D <= 15, W <= 40,
+// a value that is neither blanked nor huge.  The steps are those below, with
+// the text laid out around the place of its point in a buffer of blanks:
+// the whole digits and the sign position end in front of the point, the
 // decimals follow it, filled with zeros, and the result is the W characters
-// in front of the point, the point and D decimals.  Returns the end of the
-// text written to dst, or nullptr, having written nothing, for every other
-// case.
-char* WriteUsual(char* dst, double value, int W, int D) {
+// in front of the point, the point and D decimals.  The tests against a
+// literal reading of the steps tie them to the general steps, which stay
+// for every other case.  Returns the end of the text written to dst, or
+// nullptr, having written nothing, for every other case.
+char* WriteAroundPoint(char* dst, double value, int W, int D) {
   if (D < 1 || D > 15 || W < 0 || W > 40 || !(value <= BlankLimit && value >= -1e15)) return nullptr;
   const double s = Sign(value);
   const double P = PowerOfTen(D);
   const double bias = BiasOverP.q[D];
   const double v = value + (s > 0 ? bias : (s < 0 ? -bias : 0.0));
-  if (D <= MaxDecimalsOfWholeDigits && std::fabs(v) >= 1) {
-    const double t = std::fabs(v * P);
-    if (t < 1e15) return WriteWholeDigits(dst, static_cast<std::uint64_t>(t), v < 0, W, D);
-  }
 
   char buffer[96];
   char* const point = buffer + 48;
@@ -147,6 +186,12 @@ char* WriteUsual(char* dst, double value, int W, int D) {
   const std::size_t length = static_cast<std::size_t>(W + 1 + D);
   std::memcpy(dst, point - W, length);
   return dst + length;
+}
+
+// The usual cases: those of WriteWholeDigits, then the others.
+char* WriteUsual(char* dst, double value, int W, int D) {
+  if (char* end = WriteWholeDigits(dst, value, W, D)) return end;
+  return WriteAroundPoint(dst, value, W, D);
 }
 
 }  // namespace
@@ -222,11 +267,20 @@ void AppendFormatFixed(std::string& out, double value, std::int16_t W, std::int1
   out.append(D - decimals, '0');
 }
 
-char* WriteFormatFixed(char* dst, double value, std::int16_t W, std::int16_t D) {
-  if (char* end = WriteUsual(dst, value, W, D)) return end;
+// WriteFormatFixed for every case but those of WriteWholeDigits.  Not
+// local to this file, so that the compiler keeps it out of
+// WriteFormatFixed, whose usual case then needs no stack frame.
+char* WriteOtherFormatFixed(char* dst, double value, std::int16_t W, std::int16_t D);
+char* WriteOtherFormatFixed(char* dst, double value, std::int16_t W, std::int16_t D) {
+  if (char* end = WriteAroundPoint(dst, value, W, D)) return end;
   const std::string text = FormatFixed(value, W, D);
   std::memcpy(dst, text.data(), text.size());
   return dst + text.size();
+}
+
+char* WriteFormatFixed(char* dst, double value, std::int16_t W, std::int16_t D) {
+  if (char* end = WriteWholeDigits(dst, value, W, D)) return end;
+  return WriteOtherFormatFixed(dst, value, W, D);
 }
 
 std::string FormatFixed(double value, std::int16_t W, std::int16_t D) {
