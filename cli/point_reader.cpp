@@ -24,7 +24,7 @@ unsigned DigitValue(char c) { return static_cast<unsigned char>(c - '0'); }
 // returns where they end.  Two digits a step: a coordinate's runs of up to
 // nine digits take half the steps, and the processor, which guesses where
 // each run ends, guesses wrong less often.
-const char* ReadDigits(const char* p, const char* end, std::uint64_t& m) {
+inline const char* ReadDigits(const char* p, const char* end, std::uint64_t& m) {
   for (; end - p >= 2; p += 2) {
     const unsigned first = DigitValue(p[0]), second = DigitValue(p[1]);
     if (first >= 10) return p;
@@ -49,7 +49,7 @@ const char* ReadDigits(const char* p, const char* end, std::uint64_t& m) {
 // than the exact quotient allows (or more than 19); the caller checks that
 // the field ends where the number stopped.  `decimal` is the second decimal
 // separator besides "." ('\0' for none).
-const char* PlainNumber(const char* p, const char* end, char decimal, double& value) {
+inline const char* PlainNumber(const char* p, const char* end, char decimal, double& value) {
   bool negative = false;
   if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
   const char* const digitsBegin = p;
@@ -502,10 +502,16 @@ bool IsPassThrough(std::string_view line) {
 }
 
 LineKind ReadPoint(std::string_view line, const PointDialect& d, PointFields& point) {
+  // The common lines, read on the way, set all of a point that its line is
+  // written with; the general readings start from nothing.
   if (d.separator == Separator::Blanks && !d.columnsChosen && ReadPlainLine(line, d, point)) return LineKind::Point;
+  point = PointFields();
   if (IsPassThrough(line)) return LineKind::PassThrough;
   if (!d.columnsChosen) return ReadRun(line, d, point);
-  if (d.separator != Separator::Blanks && ReadPlainColumns(line, d, point)) return LineKind::Point;
+  if (d.separator != Separator::Blanks) {
+    if (ReadPlainColumns(line, d, point)) return LineKind::Point;
+    point = PointFields();
+  }
   return ReadColumns(line, d, point);
 }
 

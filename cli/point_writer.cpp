@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "format_fixed.h"
+
 namespace gkconv {
 namespace {
 
@@ -76,12 +78,19 @@ void AppendPointLine(std::string& out, std::string_view line, const PointFields&
       !where[1].quoted && !where[2].quoted) {
     // The common line: the three texts written side by side, joined by
     // TAB, and appended at once in place of the values (as below, without
-    // the copies of each text).
+    // the copies of each text).  A windows' text there is FormatFixed's
+    // text as it is.
     char joined[3 * (MaxResultText + 1)];
     char* q = joined;
     for (int i = 0; i < 3; ++i) {
       if (i) *q++ = '\t';
-      q += WriteResult(c, i, results[static_cast<std::size_t>(i)], false, '.', q).size();
+      const double value = results[static_cast<std::size_t>(i)];
+      if (WindowsText(c, i)) {
+        const Geoid::TextFormat f = c.kind->results[static_cast<std::size_t>(i)];
+        q = Geoid::WriteFormatFixed(q, value, f.W, f.D);
+      } else {
+        q += WriteResult(c, i, value, false, '.', q).size();
+      }
     }
     if (where[0].begin != 0) out.append(line.substr(0, where[0].begin));
     out.append(joined, static_cast<std::size_t>(q - joined));

@@ -212,16 +212,18 @@ void ConvertChunk(LineConverter& converter, const Chunk& chunk, const std::strin
         b.reason = "Zeile länger als " + std::to_string(MaxLineLength) + " Zeichen";
         continue;
       }
-      b.point = PointFields();
       if (dialect.Decided()) {
         b.kind = ReadPoint(b.line, dialect.Dialect(), b.point);
-      } else if (dialect.Settle(b.line, b.kind, b.point) == InputDialect::Outcome::Stop) {
-        r.out.clear();
-        r.messages.clear();
-        AppendMessageHead(r.messages, name, n);
-        r.messages += dialect.StopMessage() + "\n";
-        r.stopped = true;
-        return;
+      } else {
+        b.point = PointFields();
+        if (dialect.Settle(b.line, b.kind, b.point) == InputDialect::Outcome::Stop) {
+          r.out.clear();
+          r.messages.clear();
+          AppendMessageHead(r.messages, name, n);
+          r.messages += dialect.StopMessage() + "\n";
+          r.stopped = true;
+          return;
+        }
       }
       if (b.kind == LineKind::Point) {
         points[pointCount++] = &b.point;
