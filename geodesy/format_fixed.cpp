@@ -24,9 +24,9 @@ constexpr double RoundingBias = 0.4999;  // in units of the last kept digit
 constexpr double Nudge = 1e-9;           // added away from zero before writing
 // Up to this many decimals the nudge never reaches the digits shown.
 constexpr int MaxDecimalsOfWholeDigits = 8;
-// The widest integer part that the text of those numbers lays out: the
-// text of eight decimals then fills FixedTextRoom.
-constexpr int MaxWidthOfWholeDigits = 23;
+// The widest integer part that the text of those numbers lays out: its
+// words then reach FixedTextRoom.
+constexpr int MaxWidthOfWholeDigits = 16;
 
 // The number text N(x): sign position ("-" or a blank), then |x| with 15
 // significant digits, "." as decimal point, no trailing zeros.
@@ -59,8 +59,9 @@ double Truncated(double v) {
   return std::trunc(v);
 }
 
-// The bytes that WriteWholeDigits copies to dst: its longest text.
-static_assert(FixedTextRoom == MaxWidthOfWholeDigits + 1 + MaxDecimalsOfWholeDigits);
+// The bytes that WriteWholeDigits writes to dst at most: the blanks of
+// its integer places, its point and a word of decimals.
+static_assert(FixedTextRoom >= MaxWidthOfWholeDigits + 1 + 8 && FixedTextRoom >= 16);
 
 // The text of the usual case for |v| >= 1 when m = |v P| truncated has
 // fewer than 16 digits and D <= 8: the digits of m with the point D places
@@ -75,7 +76,7 @@ static_assert(FixedTextRoom == MaxWidthOfWholeDigits + 1 + MaxDecimalsOfWholeDig
 // Written here for whole parts m / 10^D of at most eight digits and W up to
 // MaxWidthOfWholeDigits: every coordinate and height of the program.  It
 // is the text of every gkconv line, and written in whole words it takes a
-// quarter of the time of the general steps.  Returns the end of the text
+// third of the time of the general steps.  Returns the end of the text
 // written to dst, or nullptr, having written nothing, for every other case.
 inline char* WriteWholeDigits(char* dst, double value, int W, int D) {
   if (D < 1 || D > MaxDecimalsOfWholeDigits || W < 0 || W > MaxWidthOfWholeDigits ||
@@ -98,34 +99,27 @@ inline char* WriteWholeDigits(char* dst, double value, int W, int D) {
   std::uint64_t places = EightDigitsText(static_cast<std::uint32_t>(whole));
   const int zeros = std::countr_zero(places ^ EachByte('0')) / 8;  // 0 to 7, as whole >= 1
   places ^= ((std::uint64_t{1} << (8 * zeros)) - 1) & EachByte(0x10);
-  const std::uint64_t signBits = v < 0 ? '-' ^ ' ' : 0;
-  std::uint64_t front = EachByte(' ');
-  if (zeros == 0) {
-    front ^= signBits << 56;
-  } else {
-    places ^= signBits << (8 * (zeros - 1));
+  const bool negative = v < 0;
+  if (negative && zeros > 0) places ^= std::uint64_t{'-' ^ ' '} << (8 * (zeros - 1));
+  // The text is written with whole words only, each at its place, and none
+  // of it is read back: the W places in front of the point (the eight
+  // above, behind blanks, or the last W of them), the point and the D
+  // decimals, filled to eight with zeros.  Those words reach at most
+  // FixedTextRoom bytes.
+  if (W >= 8) {
+    StoreEight(dst, EachByte(' '));
+    StoreEight(dst + 8, EachByte(' '));
+    StoreEight(dst + W - 8, places);
+    if (negative && zeros == 0 && W > 8) dst[W - 9] = '-';
+  } else if (W > 0) {
+    StoreEight(dst, places >> (8 * (8 - W)));
   }
-  // The text around its point at text[Point]: 24 places in front of it (16
-  // blanks or the sign, then the eight above), the D decimals behind it,
-  // filled with zeros, then blanks.  The result is its W places in front of
-  // the point, the point and D decimals; FixedTextRoom bytes from its first
-  // are copied at once, as a copy of a length known beforehand takes two
-  // thirds of the time of one that depends on W and D.
-  constexpr int Point = 24;
-  char text[Point + FixedTextRoom];
-  StoreEight(text, EachByte(' '));
-  StoreEight(text + 8, front);
-  StoreEight(text + 16, places);
-  text[Point] = '.';
+  dst[W] = '.';
   if (D <= 4) {
-    StoreEight(text + Point + 1, FourDigitsText(static_cast<std::uint32_t>(decimals * Pow10Int[4 - D])));
+    StoreEight(dst + W + 1, FourDigitsText(static_cast<std::uint32_t>(decimals * Pow10Int[4 - D])));
   } else {
-    StoreEight(text + Point + 1, EightDigitsText(static_cast<std::uint32_t>(decimals * Pow10Int[8 - D])));
+    StoreEight(dst + W + 1, EightDigitsText(static_cast<std::uint32_t>(decimals * Pow10Int[8 - D])));
   }
-  StoreEight(text + Point + 9, EachByte(' '));
-  StoreEight(text + Point + 17, EachByte(' '));
-  StoreEight(text + Point + FixedTextRoom - 8, EachByte(' '));
-  std::memcpy(dst, text + Point - W, FixedTextRoom);
   return dst + W + 1 + D;
 }
 
