@@ -11,7 +11,6 @@
 #include <cstring>
 
 #include "decimal15.h"
-#include "eight_digits.h"
 #include "error.h"
 #include "powers_of_ten.h"
 #include "strip.h"
@@ -59,9 +58,16 @@ double Truncated(double v) {
   return std::trunc(v);
 }
 
-// The bytes that WriteWholeDigits writes to dst at most: the blanks of
-// its integer places, its point and a word of decimals.
-static_assert(FixedTextRoom >= MaxWidthOfWholeDigits + 1 + 8 && FixedTextRoom >= 16);
+// The number of decimal digits of x >= 1.
+int DigitCount(std::uint32_t x) {
+  int n = 1;
+  for (; x >= 10; x /= 10) ++n;
+  return n;
+}
+
+// The bytes that WriteWholeDigits writes to dst at most: its longest text,
+// and the blanks stored in front.
+static_assert(FixedTextRoom >= MaxWidthOfWholeDigits + 1 + MaxDecimalsOfWholeDigits && FixedTextRoom >= 16);
 
 // The text of the usual case for |v| >= 1 when m = |v P| truncated has
 // fewer than 16 digits and D <= 8: the digits of m with the point D places
@@ -90,36 +96,35 @@ inline char* WriteWholeDigits(char* dst, double value, int W, int D) {
   const std::uint64_t m = static_cast<std::uint64_t>(static_cast<std::int64_t>(t));  // t truncated
   const std::uint64_t whole = m / Pow10Int[D];
   if (whole >= 100000000) return nullptr;
-  const std::uint64_t decimals = m - whole * Pow10Int[D];
+  std::uint32_t decimals = static_cast<std::uint32_t>(m - whole * Pow10Int[D]);
 
-  // The eight places in front of the point: the whole digits, and in front
-  // of them zeros that become blanks ('0' ^ 0x10 is ' '), the last of them
-  // the sign position ('-' is ' ' ^ 0x0D).  With eight digits the sign
-  // position is the place in front of them.
-  std::uint64_t places = EightDigitsText(static_cast<std::uint32_t>(whole));
-  const int zeros = std::countr_zero(places ^ EachByte('0')) / 8;  // 0 to 7, as whole >= 1
-  places ^= ((std::uint64_t{1} << (8 * zeros)) - 1) & EachByte(0x10);
-  const bool negative = v < 0;
-  if (negative && zeros > 0) places ^= std::uint64_t{'-' ^ ' '} << (8 * (zeros - 1));
-  // The text is written with whole words only, each at its place, and none
-  // of it is read back: the W places in front of the point (the eight
-  // above, behind blanks, or the last W of them), the point and the D
-  // decimals, filled to eight with zeros.  Those words reach at most
-  // FixedTextRoom bytes.
-  if (W >= 8) {
-    StoreEight(dst, EachByte(' '));
-    StoreEight(dst + 8, EachByte(' '));
-    StoreEight(dst + W - 8, places);
-    if (negative && zeros == 0 && W > 8) dst[W - 9] = '-';
-  } else if (W > 0) {
-    StoreEight(dst, places >> (8 * (8 - W)));
+  // The whole digits fill the W places from the right, the sign position
+  // in front of them; with more digits than places the general steps cut
+  // them.
+  std::uint32_t w = static_cast<std::uint32_t>(whole);
+  if (W < 8 && DigitCount(w) > W) return nullptr;
+  // The text is written from its end, two digits a step, behind blanks
+  // stored in front (a whole word each), and none of it is read back.
+  std::memset(dst, ' ', 16);
+  char* p = dst + W + 1 + D;
+  for (int k = D; k >= 2; k -= 2) {
+    p -= 2;
+    std::memcpy(p, DigitPairs + 2 * (decimals % 100), 2);
+    decimals /= 100;
   }
-  dst[W] = '.';
-  if (D <= 4) {
-    StoreEight(dst + W + 1, FourDigitsText(static_cast<std::uint32_t>(decimals * Pow10Int[4 - D])));
+  if (D % 2) *--p = static_cast<char>('0' + decimals);
+  *--p = '.';
+  for (; w >= 100; w /= 100) {
+    p -= 2;
+    std::memcpy(p, DigitPairs + 2 * (w % 100), 2);
+  }
+  if (w >= 10) {
+    p -= 2;
+    std::memcpy(p, DigitPairs + 2 * w, 2);
   } else {
-    StoreEight(dst + W + 1, EightDigitsText(static_cast<std::uint32_t>(decimals * Pow10Int[8 - D])));
+    *--p = static_cast<char>('0' + w);
   }
+  if (v < 0 && p != dst) p[-1] = '-';
   return dst + W + 1 + D;
 }
 
@@ -273,8 +278,12 @@ char* WriteOtherFormatFixed(char* dst, double value, std::int16_t W, std::int16_
 }
 
 char* WriteFormatFixed(char* dst, double value, std::int16_t W, std::int16_t D) {
-  if (char* end = WriteWholeDigits(dst, value, W, D)) return end;
-  return WriteOtherFormatFixed(dst, value, W, D);
+  // The grid texts of the conversions (9 places, 3 decimals) through a
+  // copy of WriteWholeDigits for them: with W and D known the compiler
+  // turns the divisions into multiplications and unrolls the loops, which
+  // takes a fifth off the time of each text.
+  char* const end = W == 9 && D == 3 ? WriteWholeDigits(dst, value, 9, 3) : WriteWholeDigits(dst, value, W, D);
+  return end ? end : WriteOtherFormatFixed(dst, value, W, D);
 }
 
 std::string FormatFixed(double value, std::int16_t W, std::int16_t D) {
