@@ -170,7 +170,8 @@ void AppendMessageHead(std::string& messages, const std::string& name, std::uint
 // then the points among them are converted one after another
 // (LineConverter::Prepare), then all are written.  Converted back to back,
 // the arithmetic of one point overlaps in the processor with that of the
-// next, which saves about a twentieth of the time per point.
+// next, and each of the three steps keeps its code in the caches: some 3 %
+// of wgs2gk's time per point.
 constexpr std::size_t BatchLines = 64;
 
 // A line of a batch as it was read.

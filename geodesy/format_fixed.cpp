@@ -23,8 +23,8 @@ constexpr double RoundingBias = 0.4999;  // in units of the last kept digit
 constexpr double Nudge = 1e-9;           // added away from zero before writing
 // Up to this many decimals the nudge never reaches the digits shown.
 constexpr int MaxDecimalsOfWholeDigits = 8;
-// The widest integer part that the text of those numbers lays out: its
-// words then reach FixedTextRoom.
+// The widest integer part of those texts: the blanks stored in front of it
+// take two words.
 constexpr int MaxWidthOfWholeDigits = 16;
 
 // The number text N(x): sign position ("-" or a blank), then |x| with 15
@@ -81,8 +81,8 @@ static_assert(FixedTextRoom >= MaxWidthOfWholeDigits + 1 + MaxDecimalsOfWholeDig
 //
 // Written here for whole parts m / 10^D of at most eight digits and W up to
 // MaxWidthOfWholeDigits: every coordinate and height of the program.  It
-// is the text of every gkconv line, and written in whole words it takes a
-// third of the time of the general steps.  Returns the end of the text
+// is the text of every gkconv line, and written from its end, two digits a
+// step, it takes a third of the time of the general steps.  Returns the end of the text
 // written to dst, or nullptr, having written nothing, for every other case.
 inline char* WriteWholeDigits(char* dst, double value, int W, int D) {
   if (D < 1 || D > MaxDecimalsOfWholeDigits || W < 0 || W > MaxWidthOfWholeDigits ||

@@ -14,8 +14,9 @@ std::string FormatFixed(double value, std::int16_t W, std::int16_t D);
 // The same, appended to out (no allocation once out has room).
 void AppendFormatFixed(std::string& out, double value, std::int16_t W, std::int16_t D);
 
-// The room that WriteFormatFixed uses at dst at least: it writes the usual
-// texts in whole words, and the bytes behind the text are then undefined.
+// The room that WriteFormatFixed uses at dst at least: it stores the blanks
+// in front of the usual texts in whole words, and the bytes behind a short
+// text are then undefined.
 inline constexpr std::size_t FixedTextRoom = 32;
 
 // The same written to dst, which has room for the whole text and for at
