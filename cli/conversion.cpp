@@ -17,19 +17,22 @@ void ConvertPoint(const Conversion& c, const Geoid::PreparedShift& shift, const 
   Geoid::Convert(*c.kind, shift, strip, {in[0], in[1], in[2]}, results);
 }
 
+static_assert(MaxResultText >= Geoid::FixedTextRoom);
+
 std::string_view WriteResult(const Conversion& c, int i, double value, bool bare, char decimalMark, char* dst) {
   const auto text = [](const char* begin, const char* end) {
     return std::string_view(begin, static_cast<std::size_t>(end - begin));
   };
-  if (c.angles != AngleOutput::Degrees && i < 2 && c.kind->pipeline == Geoid::Pipeline::GK2WGS84) {
-    return text(dst, Dialog::WriteAngleText(dst, value,
-                                            i == 0 ? Dialog::AngleAxis::Latitude : Dialog::AngleAxis::Longitude,
-                                            c.angles == AngleOutput::Minutes ? Dialog::AngleStyle::Minutes
-                                                                             : Dialog::AngleStyle::Seconds,
-                                            decimalMark));
-  }
-  if (c.full) {
-    // 17 significant digits (trailing zeros dropped) read back to the same double.
+  if (!WindowsText(c, i)) {
+    if (c.angles != AngleOutput::Degrees && i < 2 && c.kind->pipeline == Geoid::Pipeline::GK2WGS84) {
+      return text(dst, Dialog::WriteAngleText(dst, value,
+                                              i == 0 ? Dialog::AngleAxis::Latitude : Dialog::AngleAxis::Longitude,
+                                              c.angles == AngleOutput::Minutes ? Dialog::AngleStyle::Minutes
+                                                                               : Dialog::AngleStyle::Seconds,
+                                              decimalMark));
+    }
+    // --full: 17 significant digits (trailing zeros dropped) read back to
+    // the same double.
     char* const end = std::to_chars(dst, dst + MaxResultText, value, std::chars_format::general, 17).ptr;
     if (decimalMark != '.') std::replace(dst, end, '.', decimalMark);
     return text(dst, end);

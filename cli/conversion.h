@@ -39,6 +39,13 @@ void ConvertPoint(const Conversion& c, const Geoid::PreparedShift& shift, const 
 // The longest text WriteResult writes.
 inline constexpr std::size_t MaxResultText = 40;
 
+// Whether result i (0 to 2) is written as the windows' text,
+// Geoid::FormatFixed with the kind's format: without --full, and but for
+// gk2wgs84's latitude and longitude with --angles dm|dms.
+inline bool WindowsText(const Conversion& c, int i) {
+  return !c.full && !(c.angles != AngleOutput::Degrees && i < 2 && c.kind->pipeline == Geoid::Pipeline::GK2WGS84);
+}
+
 // Writes result i (0 to 2) of the conversion into dst (MaxResultText
 // bytes): the windows' text, 17 significant digits (--full) or, for
 // gk2wgs84's latitude and longitude, a text in degrees and minutes or

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,11 @@ class LineConverter {
   // caller cuts off.
   virtual bool Append(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,
                       std::string& reason) = 0;
+
+  // The points of the next point lines, before Append is called for each of
+  // them in the same order: a converter may convert them all at once here.
+  // Append converts a point that was not handed in.
+  virtual void Prepare(std::span<const PointFields* const> points) { (void)points; }
 
   // Moves the notes for the user that the points since the last call gave
   // (the operations used) into `notes`, each once, in the order of their

@@ -16,7 +16,27 @@ namespace gkconv {
 namespace {
 
 using Dialog::IsBlank;
-using Dialog::IsDigit;
+
+// The value of a digit character, 10 or more for any other character.
+unsigned DigitValue(char c) { return static_cast<unsigned char>(c - '0'); }
+
+// Reads the digits at p (up to end) into m, as m * 10^n + their value, and
+// returns where they end.  Two digits a step: a coordinate's runs of up to
+// nine digits take half the steps, and the processor, which guesses where
+// each run ends, guesses wrong less often.
+inline const char* ReadDigits(const char* p, const char* end, std::uint64_t& m) {
+  for (; end - p >= 2; p += 2) {
+    const unsigned first = DigitValue(p[0]), second = DigitValue(p[1]);
+    if (first >= 10) return p;
+    if (second >= 10) {
+      m = m * 10 + first;
+      return p + 1;
+    }
+    m = m * 100 + (first * 10 + second);
+  }
+  if (p != end && DigitValue(*p) < 10) m = m * 10 + DigitValue(*p++);
+  return p;
+}
 
 // The common shape of a coordinate, [sign] digits [point digits], read
 // without building a text: when the digits form a whole number m of at most
@@ -29,16 +49,16 @@ using Dialog::IsDigit;
 // than the exact quotient allows (or more than 19); the caller checks that
 // the field ends where the number stopped.  `decimal` is the second decimal
 // separator besides "." ('\0' for none).
-const char* PlainNumber(const char* p, const char* end, char decimal, double& value) {
+inline const char* PlainNumber(const char* p, const char* end, char decimal, double& value) {
   bool negative = false;
   if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
   const char* const digitsBegin = p;
   std::uint64_t m = 0;
-  for (; p != end && IsDigit(*p); ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
+  p = ReadDigits(p, end, m);
   int digits = static_cast<int>(p - digitsBegin), fraction = 0;
   if (p != end && (*p == '.' || (*p == decimal && decimal != '\0'))) {
     const char* const fractionBegin = ++p;
-    for (; p != end && IsDigit(*p); ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
+    p = ReadDigits(p, end, m);
     fraction = static_cast<int>(p - fractionBegin);
     digits += fraction;
   }
@@ -482,10 +502,16 @@ bool IsPassThrough(std::string_view line) {
 }
 
 LineKind ReadPoint(std::string_view line, const PointDialect& d, PointFields& point) {
+  // The common lines, read on the way, set all of a point that its line is
+  // written with; the general readings start from nothing.
   if (d.separator == Separator::Blanks && !d.columnsChosen && ReadPlainLine(line, d, point)) return LineKind::Point;
+  point = PointFields();
   if (IsPassThrough(line)) return LineKind::PassThrough;
   if (!d.columnsChosen) return ReadRun(line, d, point);
-  if (d.separator != Separator::Blanks && ReadPlainColumns(line, d, point)) return LineKind::Point;
+  if (d.separator != Separator::Blanks) {
+    if (ReadPlainColumns(line, d, point)) return LineKind::Point;
+    point = PointFields();
+  }
   return ReadColumns(line, d, point);
 }
 

@@ -78,7 +78,9 @@ struct PointFields {
   int suggestion[3] = {0, 0, 0};
 };
 
-// Reads the line (without its line end) with the rules of its input.
+// Reads the line (without its line end) with the rules of its input.  All
+// of `point` that goes with the kind is set; a point read on the way may
+// leave the rest (badColumn, suggestion) as it was.
 LineKind ReadPoint(std::string_view line, const PointDialect& dialect, PointFields& point);
 
 // Whether the text of one field is a value (a number, or an angle where

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "format_fixed.h"
+
 namespace gkconv {
 namespace {
 
@@ -47,20 +49,9 @@ void AppendPointLine(std::string& out, std::string_view line, const PointFields&
 
   if (d.separator == Separator::Blanks && point.sideBySide) {
     out.append(line.substr(0, where[0].begin));
-    if (count == 3 && !where[0].quoted && !where[1].quoted && !where[2].quoted) {
-      // The common case: the three texts joined by TAB, appended at once.
-      char joined[3 * (MaxResultText + 1)];
-      char* q = joined;
-      for (std::size_t i = 0; i < 3; ++i) {
-        if (i) *q++ = '\t';
-        q = std::copy(texts[i].begin(), texts[i].end(), q);
-      }
-      out.append(joined, static_cast<std::size_t>(q - joined));
-    } else {
-      for (int i = 0; i < values; ++i) {
-        if (i) out += '\t';
-        appendValue(i);
-      }
+    for (int i = 0; i < values; ++i) {
+      if (i) out += '\t';
+      appendValue(i);
     }
     out.append(line.substr(where[last].end));
     return;
@@ -82,6 +73,30 @@ void AppendPointLine(std::string& out, std::string_view line, const PointFields&
 
 void AppendPointLine(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,
                      const Conversion& c, const std::array<double, 3>& results) {
+  const auto& where = point.where;
+  if (d.separator == Separator::Blanks && point.sideBySide && point.count == 3 && !where[0].quoted &&
+      !where[1].quoted && !where[2].quoted) {
+    // The common line: the three texts written side by side, joined by
+    // TAB, and appended at once in place of the values (as below, without
+    // the copies of each text).  A windows' text there is FormatFixed's
+    // text as it is.
+    char joined[3 * (MaxResultText + 1)];
+    char* q = joined;
+    for (int i = 0; i < 3; ++i) {
+      if (i) *q++ = '\t';
+      const double value = results[static_cast<std::size_t>(i)];
+      if (WindowsText(c, i)) {
+        const Geoid::TextFormat f = c.kind->results[static_cast<std::size_t>(i)];
+        q = Geoid::WriteFormatFixed(q, value, f.W, f.D);
+      } else {
+        q += WriteResult(c, i, value, false, '.', q).size();
+      }
+    }
+    if (where[0].begin != 0) out.append(line.substr(0, where[0].begin));
+    out.append(joined, static_cast<std::size_t>(q - joined));
+    if (where[2].end != line.size()) out.append(line.substr(where[2].end));
+    return;
+  }
   const char decimalMark = DecimalMarkFor(d);
   char buffers[3][MaxResultText];
   std::array<std::string_view, 3> texts;

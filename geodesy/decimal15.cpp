@@ -106,19 +106,15 @@ bool Significand15(double a, std::uint64_t& q, int& exponent) {
 }
 
 void WriteDigits15(std::uint64_t q, char* digits) {
-  static constexpr char pairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
   // The first seven and the last eight digits, each in 32 bits, two at a time.
   std::uint32_t high = static_cast<std::uint32_t>(q / 100000000u);
   std::uint32_t low = static_cast<std::uint32_t>(q % 100000000u);
   for (int i = 13; i >= 7; i -= 2) {
-    std::memcpy(digits + i, pairs + 2 * (low % 100), 2);
+    std::memcpy(digits + i, DigitPairs + 2 * (low % 100), 2);
     low /= 100;
   }
   for (int i = 5; i >= 1; i -= 2) {
-    std::memcpy(digits + i, pairs + 2 * (high % 100), 2);
+    std::memcpy(digits + i, DigitPairs + 2 * (high % 100), 2);
     high /= 100;
   }
   digits[0] = static_cast<char>('0' + high);

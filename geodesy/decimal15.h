@@ -25,6 +25,13 @@ Decimal15 ToDecimal15(double x);
 // FormatFixed against a reading with to_chars tie the two.
 bool Significand15(double x, std::uint64_t& q, int& exponent);
 
+// The texts "00" to "99", two characters each: the digits of n < 100 are
+// DigitPairs + 2 n.
+inline constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // The 15 digits of q (10^14 <= q < 10^15) as characters, no terminator.
 void WriteDigits15(std::uint64_t q, char* digits);
 

@@ -2,6 +2,7 @@
 // characters (sign position included), "." and D decimals.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,8 +14,13 @@ std::string FormatFixed(double value, std::int16_t W, std::int16_t D);
 // The same, appended to out (no allocation once out has room).
 void AppendFormatFixed(std::string& out, double value, std::int16_t W, std::int16_t D);
 
-// The same written to dst, which has room for the whole text; returns the
-// end of the text.
+// The room that WriteFormatFixed uses at dst at least: it stores the blanks
+// in front of the usual texts in whole words, and the bytes behind a short
+// text are then undefined.
+inline constexpr std::size_t FixedTextRoom = 32;
+
+// The same written to dst, which has room for the whole text and for at
+// least FixedTextRoom bytes; returns the end of the text.
 char* WriteFormatFixed(char* dst, double value, std::int16_t W, std::int16_t D);
 
 }  // namespace Geoid

@@ -70,6 +70,25 @@ TEST(ConvertStream, ParallelChunksGiveTheSameOutputInOrder) {
   EXPECT_NE(one.out.find("\n# Fehler in Zeile 119677: keine drei Zahlen gefunden\n"), std::string::npos);
 }
 
+TEST(ConvertStream, PointThatCannotBeConvertedKeepsItsLineAmongBatches) {
+  // The points of a batch of lines are converted together before the lines
+  // are written: over several batches, each point that fails gets its error
+  // on its own line, and the points around it the results they get alone.
+  Conversion c;
+  std::string input, expected;
+  for (int i = 1; i <= 300; ++i) {
+    const bool fails = i % 7 == 3;
+    const std::string line = fails ? "4417807.78 1e300 0"
+                                   : std::to_string(4400000 + 37 * i) + ".5 " + std::to_string(5900000 + 53 * i) +
+                                         ".25 " + std::to_string(i % 50);
+    input += line + "\n";
+    expected += fails ? "# Fehler in Zeile " + std::to_string(i) + ": Überlauf (Fehler 6)\n" : Convert(c, line, 1).out;
+  }
+  const Outcome r = Convert(c, input, 1);
+  EXPECT_EQ(r.bad, 43u);
+  EXPECT_TRUE(r.out == expected);
+}
+
 TEST(ConvertStream, OverlongLineIsReportedAndTheRestGoesOn) {
   Conversion c;
   const std::string input = "4417807.78 5968789.62 0\n" + std::string(MaxLineLength + 10, 'x') +

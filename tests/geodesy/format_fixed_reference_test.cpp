@@ -68,7 +68,10 @@ std::string Reference(double value, int W, int D) {
 }  // namespace
 
 TEST(FormatFixed, AgreesWithTheLiteralStepsNearEveryRoundingBoundary) {
-  const int widths[][2] = {{9, 3}, {4, 1}, {4, 10}, {5, 3}, {2, 0}, {3, 0}, {13, 3}};
+  // The program's widths, then the edges of the texts written in whole
+  // words (no integer places, eight decimals, 23 places) and beyond them.
+  const int widths[][2] = {{9, 3}, {4, 1}, {4, 10}, {5, 3}, {2, 0}, {3, 0}, {13, 3},
+                           {0, 2}, {1, 8}, {8, 4}, {16, 5}, {23, 8}, {24, 8}, {25, 2}, {7, 9}};
   std::mt19937_64 random(20261213);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   for (const auto& wd : widths) {
