@@ -369,21 +369,33 @@ bool ReadPlainColumns(std::string_view line, const PointDialect& d, PointFields&
   const char* p = begin;
   int found = 0;
   for (int n = 0; n <= last; ++n) {
-    const char* fieldEnd = p;
-    while (fieldEnd != end && *fieldEnd != sep) {
-      if (*fieldEnd == '"') return false;
-      ++fieldEnd;
-    }
+    int chosen = -1;  // the value this field holds, if any
     for (int i = 0; i < values; ++i) {
       if (d.column[i] != n) continue;
+      if (chosen >= 0) return false;  // one field for two values: read in general
+      chosen = i;
+    }
+    const char* fieldEnd = p;
+    if (chosen < 0) {
+      while (fieldEnd != end && *fieldEnd != sep) {
+        if (*fieldEnd == '"') return false;
+        ++fieldEnd;
+      }
+    } else {
+      // A chosen field is read as a number right away: it holds blanks,
+      // the number and blanks up to the separator, or it is no common line.
+      // (A TAB is a blank only where it does not separate the fields.)
+      const auto padding = [sep](char c) { return IsBlank(c) && c != sep; };
       const char* first = p;
-      while (first != fieldEnd && IsBlank(*first)) ++first;
-      const char* stop = PlainNumber(first, fieldEnd, decimal, point.values[i]);
+      while (first != end && padding(*first)) ++first;
+      const char* stop = PlainNumber(first, end, decimal, point.values[chosen]);
       if (!stop) return false;
       const char* const numberEnd = stop;
-      while (stop != fieldEnd && IsBlank(*stop)) ++stop;
-      if (stop != fieldEnd) return false;
-      point.where[i] = {static_cast<std::size_t>(first - begin), static_cast<std::size_t>(numberEnd - begin), false, n};
+      while (stop != end && padding(*stop)) ++stop;
+      if (stop != end && *stop != sep) return false;
+      fieldEnd = stop;
+      point.where[chosen] = {static_cast<std::size_t>(first - begin), static_cast<std::size_t>(numberEnd - begin),
+                             false, n};
       ++found;
     }
     if (fieldEnd == end) break;

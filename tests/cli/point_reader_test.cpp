@@ -143,6 +143,15 @@ TEST(PointReader, ChosenColumnsInEachDialect) {
   EXPECT_EQ(ReadPoint("1001;4417807,78;Stein;0", d, p), LineKind::NotAValue);
   EXPECT_EQ(p.badColumn, 3);
   EXPECT_EQ(ReadPoint("1001;4417807,78;5968789,62;0;17;18", d, p), LineKind::Point);  // more values behind: chosen
+  // In a TAB file an empty field is no value, even with a value behind it,
+  // while blanks around a number in its field are padding.
+  d.separator = Separator::Tab;
+  d.column[0] = 1, d.column[1] = 2, d.column[2] = 3;
+  EXPECT_NE(ReadPoint("1001\t4417807.78\t5968789.62\t\t7", d, p), LineKind::Point);
+  EXPECT_EQ(p.badColumn, 4);
+  ASSERT_EQ(ReadPoint("1001\t 4417807.78 \t5968789.62\t0", d, p), LineKind::Point);
+  EXPECT_EQ(p.values[0], 4417807.78);
+  EXPECT_EQ(p.values[1], 5968789.62);
 }
 
 TEST(PointReader, HeaderAndColumnsByName) {
