@@ -21,10 +21,38 @@ using Dialog::IsBlank;
 unsigned DigitValue(char c) { return static_cast<unsigned char>(c - '0'); }
 
 // Reads the digits at p (up to end) into m, as m * 10^n + their value, and
-// returns where they end.  Two digits a step: a coordinate's runs of up to
-// nine digits take half the steps, and the processor, which guesses where
-// each run ends, guesses wrong less often.
+// returns where they end.  Eight characters a step where eight are left:
+// they are taken as one 64-bit word, the run of digits at its start found
+// by one test of all eight bytes and its value formed by three multiplies,
+// so that a coordinate's runs of up to nine digits take one or two steps
+// whose outcome the processor need not guess character by character.  Two
+// characters a step for the rest.
 inline const char* ReadDigits(const char* p, const char* end, std::uint64_t& m) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    static constexpr std::uint64_t kPow10[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      // Each byte as the value of its character when it is a digit (0-9).
+      const std::uint64_t x = word ^ (kOnes * '0');
+      // The top bit of every byte that is no digit: x + 0x76 reaches 0x80 for
+      // x of 10 or more, the "| x" keeps those of 0x80 and more.  A carry out
+      // of such a byte can spoil only the bytes behind the first non-digit.
+      const std::uint64_t notDigit = ((x + kOnes * 0x76) | x) & (kOnes * 0x80);
+      const int count = notDigit ? std::countr_zero(notDigit) / 8 : 8;
+      if (count == 0) return p;
+      // The run moved to the word's top, zeros (leading digits 0) below it;
+      // then pairs, fours and the eight digits summed up in place.
+      std::uint64_t v = x << (8 * (8 - count));
+      v = v * 10 + (v >> 8);
+      v = (((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
+           (((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >> 32;
+      m = m * kPow10[count] + v;
+      p += count;
+      if (count < 8) return p;
+    }
+  }
   for (; end - p >= 2; p += 2) {
     const unsigned first = DigitValue(p[0]), second = DigitValue(p[1]);
     if (first >= 10) return p;
