@@ -27,12 +27,12 @@ Control* Place(Control* control, const QString& name, const QRect& rect) {
 
 }  // namespace
 
-QWidget* AddControl(QWidget* form, const ControlSpec& spec) {
-  const QString array = QString::fromLatin1(spec.array);
-  const QString name = spec.index < 0 ? array : ControlName(array, spec.index);
-  const QString text = FromUtf8(spec.text);
-  const QRect rect = PixelRect(spec.rect);
-  switch (spec.kind) {
+QWidget* AddControl(QWidget* form, const ControlRow& row) {
+  const QString array = QString::fromLatin1(row.array);
+  const QString name = row.index < 0 ? array : ControlName(array, row.index);
+  const QString text = FromUtf8(row.text);
+  const QRect rect = PixelRect(row.rect);
+  switch (row.kind) {
     case ControlKind::Caption: return AddLabel(form, name, text, rect);
     case ControlKind::Heading: return AddHeading(form, name, text, rect);
     case ControlKind::TextBox: return AddTextBox(form, name, text, rect);
@@ -43,8 +43,8 @@ QWidget* AddControl(QWidget* form, const ControlSpec& spec) {
     case ControlKind::CaptionButton: return AddButton(form, name, text, rect);
     case ControlKind::Button:
     case ControlKind::HiddenButton: {
-      QPushButton* button = AddPictureButton(form, name, text, FromUtf8(spec.toolTip ? spec.toolTip : ""), rect);
-      if (spec.kind == ControlKind::HiddenButton) button->hide();
+      QPushButton* button = AddPictureButton(form, name, text, FromUtf8(row.toolTip ? row.toolTip : ""), rect);
+      if (row.kind == ControlKind::HiddenButton) button->hide();
       return button;
     }
   }

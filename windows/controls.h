@@ -37,7 +37,7 @@ enum class ControlKind {
 };
 
 // One row of a window's table of controls.
-struct ControlSpec {
+struct ControlRow {
   ControlKind kind;
   const char* array;    // "Text1", "Lb", "Label1", "Cmd", ...; the whole name when index < 0
   int index;            // member of the array; -1 for a control without array
@@ -47,7 +47,7 @@ struct ControlSpec {
 };
 
 // Creates the control of a row on `form` and returns it.
-QWidget* AddControl(QWidget* form, const ControlSpec& spec);
+QWidget* AddControl(QWidget* form, const ControlRow& row);
 
 // The rectangle in pixels of one in twips.
 QRect PixelRect(const Twips& twips);

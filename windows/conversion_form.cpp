@@ -14,7 +14,7 @@ using K = ControlKind;
 constexpr const char* OldValues = "Abbruch (alte Werte)";
 constexpr const char* NewValues = "neue Werte übernehmen";
 
-constexpr ControlSpec Krass2GKControls[] = {
+constexpr ControlRow Krass2GKControls[] = {
     {K::TextBox, "Text1", 0, "4417807.78", nullptr, {1320, 90, 1485, 285}},
     {K::TextBox, "Text1", 1, "5968789.62", nullptr, {1320, 420, 1485, 285}},
     {K::TextBox, "Text1", 2, "0", nullptr, {1320, 750, 1485, 285}},
@@ -36,7 +36,7 @@ constexpr ControlSpec Krass2GKControls[] = {
     {K::HiddenButton, "Cmd", ParametersButton, Pictures::Params, OldValues, {4200, -210, 705, 735}},
 };
 
-constexpr ControlSpec GK2GPSControls[] = {
+constexpr ControlRow GK2GPSControls[] = {
     {K::Caption, "Label2", 0, "Y-GK (m)", nullptr, {825, 180, 675, 315}},
     {K::TextBox, "Text1", 0, "4417782.688", nullptr, {1740, 120, 1335, 285}},
     {K::Caption, "Label2", 1, "X-GK (m)", nullptr, {825, 480, 675, 255}},
@@ -54,7 +54,7 @@ constexpr ControlSpec GK2GPSControls[] = {
     {K::Button, "Cmd", CloseButton, Pictures::Exit, NewValues, {4575, 1215, 705, 765}},
 };
 
-constexpr ControlSpec GPS2GKControls[] = {
+constexpr ControlRow GPS2GKControls[] = {
     {K::Caption, "Label1", 0, "Breite (grad)", nullptr, {1140, 240, 1065, 195}},
     {K::TextBox, "Text1", 0, "53.838273", nullptr, {2250, 180, 1335, 285}},
     {K::Caption, "Label1", 1, "Länge (grad)", nullptr, {1140, 570, 1035, 195}},

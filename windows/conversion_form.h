@@ -21,7 +21,7 @@ struct ConversionForm {
   // The boxes in the order they are read.  The order is fixed: when several
   // boxes are bad, it decides which error the window reports.
   std::array<int, 3> readOrder;
-  std::span<const ControlSpec> controls;
+  std::span<const ControlRow> controls;
 };
 
 // Indexes of the buttons of array Cmd.

@@ -28,7 +28,7 @@ QString DifferenceText(double d) {
 
 ConversionWindow::ConversionWindow(const ConversionForm& form, Dialog::ShiftSettings& settings,
                                    QWidget* parent)
-    : QMainWindow(parent, FixedFrameFlags(Qt::Window)), formSpec_(form), settings_(settings) {
+    : QMainWindow(parent, FixedFrameFlags(Qt::Window)), formTable_(form), settings_(settings) {
   Pictures::Load();
   setObjectName(QString::fromLatin1(form.objectName));
   setWindowTitle(FromUtf8(form.caption));
@@ -47,7 +47,7 @@ ConversionWindow::ConversionWindow(const ConversionForm& form, Dialog::ShiftSett
 }
 
 void ConversionWindow::CreateControls() {
-  for (const ControlSpec& c : formSpec_.controls) {
+  for (const ControlRow& c : formTable_.controls) {
     QWidget* control = AddControl(form_, c);
     switch (c.kind) {
       case ControlKind::TextBox: inputs_[c.index] = static_cast<QLineEdit*>(control); break;
@@ -83,22 +83,22 @@ void ConversionWindow::OpenParameters() { FEinstell::Open(this, settings_); }
 
 double ConversionWindow::BoxNumber(int i) const {
   // Latitude and longitude also as degrees and minutes, as receivers show them.
-  if (formSpec_.conversion->anglesIn && i < 2) {
+  if (formTable_.conversion->anglesIn && i < 2) {
     return AngleBoxValue(inputs_[i]->text(), i == 0 ? Dialog::AngleAxis::Latitude : Dialog::AngleAxis::Longitude);
   }
   return BoxValue(inputs_[i]->text());
 }
 
 std::int16_t ConversionWindow::TargetStrip(double easting) const {
-  const Geoid::ConversionKind& kind = *formSpec_.conversion;
+  const Geoid::ConversionKind& kind = *formTable_.conversion;
   if (toDefaultStrip_ && !toDefaultStrip_->isChecked()) return Geoid::StripOf(easting);
   return kind.defaultStrip;
 }
 
 void ConversionWindow::Convert() {
-  const Geoid::ConversionKind& kind = *formSpec_.conversion;
+  const Geoid::ConversionKind& kind = *formTable_.conversion;
   std::array<double, 3> in{};
-  for (const int i : formSpec_.readOrder) in[i] = BoxNumber(i);
+  for (const int i : formTable_.readOrder) in[i] = BoxNumber(i);
   const std::int16_t strip = TargetStrip(in[0]);
   std::array<double, 3> out{};
   Geoid::Convert(kind, Geoid::Prepare(settings_.ShiftParams), strip, in, out);

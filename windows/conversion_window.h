@@ -43,7 +43,7 @@ class ConversionWindow : public QMainWindow {
   double BoxNumber(int i) const;
   std::int16_t TargetStrip(double easting) const;
 
-  const ConversionForm& formSpec_;
+  const ConversionForm& formTable_;
   Dialog::ShiftSettings& settings_;
   QWidget* form_ = nullptr;
   std::array<QLineEdit*, 3> inputs_{};       // Text1

@@ -29,7 +29,7 @@ constexpr int CancelButton = 9;
 // parameter i of Dialog::ShiftKeys: dx, dy, dz, dm, rotx, roty, rotz), the
 // preset buttons under the heading "Gebiet"; the picture buttons at the far
 // right.
-constexpr ControlSpec Controls[] = {
+constexpr ControlRow Controls[] = {
     {K::Heading, "Label2", -1, "Gebiet", nullptr, {2745, 135, 900, 285}},
     {K::Caption, "Label1", 0, "dx [m]", nullptr, {360, 570, 795, 195}},
     {K::TextBox, "Text1", 0, "", nullptr, {1395, 555, 750, 285}},
@@ -91,7 +91,7 @@ void FEinstell::ShowProfileFile() {
 }
 
 void FEinstell::CreateControls() {
-  for (const ControlSpec& c : Controls) {
+  for (const ControlRow& c : Controls) {
     QWidget* control = AddControl(this, c);
     if (c.kind == K::TextBox) {
       boxes_[c.index] = static_cast<QLineEdit*>(control);

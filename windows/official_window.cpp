@@ -28,7 +28,7 @@ using K = ControlKind;
 constexpr int FormWidth = 11760;
 constexpr int FormHeight = 7140;
 
-constexpr ControlSpec FixedControls[] = {
+constexpr ControlRow FixedControls[] = {
     {K::Caption, "LabelSource", -1, "Quellsystem", nullptr, {120, 150, 1500, 255}},
     {K::ComboBox, "CboSource", -1, "", nullptr, {1680, 90, 6600, 330}},
     {K::Caption, "LabelInput", 0, "", nullptr, {120, 570, 1500, 255}},
@@ -67,7 +67,7 @@ constexpr Column RowColumns[] = {
 constexpr int FirstRowTop = 2040;
 constexpr int RowStep = 390;
 
-ControlSpec RowControl(const Column& c, int row) {
+ControlRow RowControl(const Column& c, int row) {
   return {c.kind, c.array, row, c.text, nullptr,
           {c.left, FirstRowTop + row * RowStep + c.topOffset, c.width, c.height}};
 }
@@ -110,7 +110,7 @@ OfficialWindow::~OfficialWindow() = default;
 
 void OfficialWindow::CreateControls() {
   QWidget* form = centralWidget();
-  for (const ControlSpec& c : FixedControls) AddControl(form, c);
+  for (const ControlRow& c : FixedControls) AddControl(form, c);
   auto child = [form]<class Control>(Control*& member, const char* name) {
     member = form->findChild<Control*>(QString::fromLatin1(name));
   };
