@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "characters.h"
 #include "platform_files.h"
 #include "shift_settings.h"
 
@@ -47,13 +48,6 @@ bool IsInstallFolder(const std::string& folder) {
     if (*installed && std::filesystem::equivalent(folder, installed, ec)) return true;
   }
   return false;
-}
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 }  // namespace

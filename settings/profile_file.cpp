@@ -23,16 +23,6 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
-
 // The section name of a header line "[name]", if the line is one.
 std::optional<std::string_view> SectionName(std::string_view line) {
   line = Trim(line);
@@ -65,7 +55,7 @@ Place Find(const std::vector<Line>& lines, std::string_view section, std::string
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (const auto name = SectionName(lines[i].text)) {
       if (place.sectionFound && inSection) break;  // end of our section
-      inSection = !place.sectionFound && SameName(*name, section);
+      inSection = !place.sectionFound && SameNameIgnoringCase(*name, section);
       if (inSection) {
         place.sectionFound = true;
         place.afterLastEntry = i + 1;
@@ -74,7 +64,7 @@ Place Find(const std::vector<Line>& lines, std::string_view section, std::string
     }
     if (!inSection) continue;
     if (!Trim(lines[i].text).empty()) place.afterLastEntry = i + 1;
-    if (const auto kv = KeyValue(lines[i].text); kv && SameName(kv->first, key)) {
+    if (const auto kv = KeyValue(lines[i].text); kv && SameNameIgnoringCase(kv->first, key)) {
       place.keyFound = true;
       place.keyLine = i;
       return place;
