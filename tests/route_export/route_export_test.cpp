@@ -379,5 +379,31 @@ TEST(RouteExport, GpxPathTakesTheExtensionsPlace) {
   EXPECT_EQ(GpxPathFor("aus.RTE"), "aus.gpx");
 }
 
+// The sentence the window and gkconv route show after an export: numbers in
+// the singular and plural, left-out files, the header-only case and the
+// verb that agrees with one or two files.
+TEST(RouteExport, SummaryTextNamesFilesAndCounts) {
+  const std::string rte = "/daten/routen.rte", gpx = "/daten/routen.gpx";
+  struct Case {
+    ExportSummary summary;
+    PathShown paths;
+    const char* text;
+  } cases[] = {
+      {{2, 3, 0, 0, rte, gpx, ""}, PathShown::Whole,
+       "\"/daten/routen.rte\" und \"/daten/routen.gpx\" geschrieben: 2 Routen, 3 Wegpunkte."},
+      {{1, 1, 0, 0, rte, "", "kaputt"}, PathShown::Whole, "\"/daten/routen.rte\" geschrieben: 1 Route, 1 Wegpunkt."},
+      {{1, 0, 1, 0, rte, gpx, ""}, PathShown::NameOnly,
+       "\"routen.rte\" und \"routen.gpx\" geschrieben: 1 Route, 0 Wegpunkte, 1 Routendatei übersprungen."},
+      {{0, 0, 2, 0, rte, gpx, ""}, PathShown::NameOnly,
+       "\"routen.rte\" und \"routen.gpx\" geschrieben: 0 Routen, 0 Wegpunkte, 2 Routendateien übersprungen."},
+      {{0, 0, 0, 0, rte, gpx, ""}, PathShown::NameOnly,
+       "Keine Routendatei gewählt. \"routen.rte\" und \"routen.gpx\" enthalten nur den Dateikopf."},
+      {{0, 0, 0, 0, rte, "", "kaputt"}, PathShown::Whole,
+       "Keine Routendatei gewählt. \"/daten/routen.rte\" enthält nur den Dateikopf."},
+      {{}, PathShown::Whole, "Keine Routendatei gewählt; nichts geschrieben."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SummaryText(c.summary, c.paths), c.text);
+}
+
 }  // namespace
 }  // namespace RouteExport
