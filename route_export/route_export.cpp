@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -188,7 +187,6 @@ ExportSummary ExportRoutes(const RouteFileLocation& location, const ExportHooks&
     if (outputs) return;
     const std::string rtePath = location(firstRouteFile);
     if (rtePath.empty()) return;
-    Dialog::CheckReplaceable(rtePath);
     outputs.emplace(rtePath);
   };
   open("");
