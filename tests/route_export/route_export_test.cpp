@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/child_process.h"
 #include "error.h"
 #include "test_files.h"
 
@@ -330,13 +331,45 @@ TEST(RouteExportFailure, AGpxFileThatCannotBeWrittenNeverCostsTheRouteFile) {
     EXPECT_EQ(summary.routes, 1);
     EXPECT_EQ(summary.rtePath, run.rte);
     EXPECT_TRUE(summary.gpxPath.empty());
-    EXPECT_TRUE(Contains(summary.gpxProblem, run.gpx)) << summary.gpxProblem;
+    EXPECT_TRUE(summary.gpxProblem.starts_with("Die Datei \"" + run.gpx + "\" konnte nicht geschrieben werden ("))
+        << summary.gpxProblem;
+    // a folder is no earlier GPX file
+    EXPECT_TRUE(summary.gpxProblem.ends_with("). Die PCX5-Datei \"" + run.rte + "\" wurde geschrieben."))
+        << summary.gpxProblem;
     ASSERT_EQ(run.messages.size(), 1u);
     EXPECT_EQ(run.messages[0], summary.gpxProblem);
     EXPECT_TRUE(Contains(ReadFile(run.rte), "R  01  Neu")) << ReadFile(run.rte);
     EXPECT_EQ(ReadFile(run.gpx + "/inhalt"), "x");
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"r.txt", "routen.gpx", "routen.rte"}));
   }
+}
+
+// A read-only GPX file of an earlier export stays, and the message says
+// that it is not the one of this export.  Run as an ordinary user: root
+// writes read-only files all the same.
+TEST(RouteExportFailure, AnEarlierGpxFileThatStaysIsNamedAsSuch) {
+  ScratchDir dir;
+  const std::string file = dir.File("r.txt");
+  WriteFile(file, RouteText("N=Neu", {WaypointLine("a", "X103656Y514759")}));
+  Exporter run(dir);
+  WriteFile(run.gpx, Earlier);
+  std::filesystem::permissions(run.gpx, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                            std::filesystem::perms::others_read);
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+  const reliability::ChildResult child =
+      reliability::RunInChild({.unprivileged = true}, [&](const std::function<void(const std::string&)>& say) {
+        const ExportSummary summary = run.Run({file}, {"ABC"});
+        say(summary.gpxProblem);
+        return summary.gpxPath.empty() && run.messages.size() == 1 ? 0 : 1;
+      });
+  EXPECT_EQ(child.status, 0) << child.report;
+  EXPECT_TRUE(child.report.starts_with("Die Datei \"" + run.gpx + "\" konnte nicht geschrieben werden (")) << child.report;
+  EXPECT_TRUE(child.report.ends_with("). Die PCX5-Datei \"" + run.rte +
+                                     "\" wurde geschrieben. Die vorhandene \"routen.gpx\" stammt von einem früheren "
+                                     "Export."))
+      << child.report;
+  EXPECT_TRUE(Contains(ReadFile(run.rte), "R  01  Neu"));
+  EXPECT_EQ(ReadFile(run.gpx), Earlier);
 }
 
 // Route text files written on Linux are UTF-8: the route file gets their
