@@ -120,6 +120,12 @@ class RouteTexts {
 class Outputs {
  public:
   explicit Outputs(const std::string& rtePath) : rte_(rtePath), gpxPath_(GpxPathFor(rtePath)) {
+    // A route file named *.gpx would be replaced by its own GPX companion.
+    if (gpxPath_ == rtePath) {
+      gpxFailure_ = "Die GPX-Datei wurde nicht geschrieben: sie bekäme den Namen der PCX5-Datei " + Quoted(rtePath) +
+                    ", die auf \".gpx\" endet.";
+      return;
+    }
     try {
       gpx_.emplace(gpxPath_);
     } catch (const Geoid::Error& e) {
@@ -168,7 +174,7 @@ class Outputs {
   std::string GpxProblem() const {
     std::string text = gpxFailure_ + " Die PCX5-Datei " + Quoted(rte_.Target()) + " wurde geschrieben.";
     std::error_code ec;
-    if (std::filesystem::is_regular_file(gpxPath_, ec)) {
+    if (gpxPath_ != rte_.Target() && std::filesystem::is_regular_file(gpxPath_, ec)) {
       text += " Die vorhandene " + Quoted(FileNameOf(gpxPath_)) + " stammt von einem früheren Export.";
     }
     return text;

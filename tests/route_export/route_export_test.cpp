@@ -372,6 +372,31 @@ TEST(RouteExportFailure, AnEarlierGpxFileThatStaysIsNamedAsSuch) {
   EXPECT_EQ(ReadFile(run.gpx), Earlier);
 }
 
+// A route file named *.gpx: its GPX companion would take its very name and
+// replace it, so only the route file is written, and that is told.
+TEST(RouteExportFailure, ARouteFileNamedGpxKeepsItsPcx5Content) {
+  ScratchDir dir;
+  const std::string file = dir.File("r.txt");
+  WriteFile(file, RouteText("N=Neu", {WaypointLine("a", "X103656Y514759")}));
+  const std::string rte = dir.File("aus.gpx");
+  std::vector<std::string> messages;
+  std::size_t next = 0;
+  const std::vector<std::string> choices = {file};
+  const ExportHooks hooks{[&] { return next < choices.size() ? choices[next++] : std::string(); }, IdentReplay({"ABC"}),
+                          [&](const std::string& text) { messages.push_back(text); }};
+  const ExportSummary summary = ExportRoutes(rte, hooks);
+  EXPECT_EQ(summary.rtePath, rte);
+  EXPECT_TRUE(summary.gpxPath.empty());
+  const std::vector<std::string> lines = CrLfLines(ReadFile(rte));
+  ASSERT_GT(lines.size(), 10u);
+  EXPECT_EQ(lines[1], "H  SOFTWARE NAME & VERSION");
+  EXPECT_EQ(lines[10], "R  01  Neu_________________");
+  EXPECT_EQ(summary.gpxProblem, "Die GPX-Datei wurde nicht geschrieben: sie bekäme den Namen der PCX5-Datei \"" + rte +
+                                    "\", die auf \".gpx\" endet. Die PCX5-Datei \"" + rte + "\" wurde geschrieben.");
+  EXPECT_EQ(messages, std::vector<std::string>{summary.gpxProblem});
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"aus.gpx", "r.txt"}));
+}
+
 // Route text files written on Linux are UTF-8: the route file gets their
 // texts in Windows-1252, cut by characters; the GPX file keeps UTF-8.  A
 // file that is not UTF-8 is taken as Windows-1252 bytes, as it stands.
