@@ -126,12 +126,7 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
 
   try {
     const RouteExport::ExportSummary summary = RouteExport::ExportRoutes(output, hooks);
-    out << "\"" << summary.rtePath << "\"";
-    if (!summary.gpxPath.empty()) out << " und \"" << summary.gpxPath << "\"";
-    out << " geschrieben: " << summary.routes << (summary.routes == 1 ? " Route, " : " Routen, ")
-        << summary.waypoints << (summary.waypoints == 1 ? " Wegpunkt" : " Wegpunkte");
-    if (summary.skippedFiles > 0) out << ", " << summary.skippedFiles << " Routendatei(en) übersprungen";
-    out << ".\n";
+    out << RouteExport::SummaryText(summary) << '\n';
     // The problem of the GPX file was told on err as it came.
     return summary.skippedFiles > 0 || !summary.gpxProblem.empty() ? 1 : 0;
   } catch (const Geoid::Error& e) {

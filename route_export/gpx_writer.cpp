@@ -1,6 +1,5 @@
 #include "gpx_writer.h"
 
-#include <array>
 #include <charconv>
 #include <cstdint>
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -117,14 +116,20 @@ class RouteTexts {
 
 // The two output files.  The route file is required: a failure of it ends
 // the export.  The GPX file is dropped at its first failure, which is kept
-// to be told.
+// to be told once the route file is in place.
 class Outputs {
  public:
   explicit Outputs(const std::string& rtePath) : rte_(rtePath), gpxPath_(GpxPathFor(rtePath)) {
+    // A route file named *.gpx would be replaced by its own GPX companion.
+    if (gpxPath_ == rtePath) {
+      gpxFailure_ = "Die GPX-Datei wurde nicht geschrieben: sie bekäme den Namen der PCX5-Datei " + Quoted(rtePath) +
+                    ", die auf \".gpx\" endet.";
+      return;
+    }
     try {
       gpx_.emplace(gpxPath_);
     } catch (const Geoid::Error& e) {
-      DropGpx(e);
+      DropGpx(e.Description());
     }
   }
 
@@ -134,7 +139,7 @@ class Outputs {
       try {
         gpx_->Write(gpx);
       } catch (const Geoid::Error& e) {
-        DropGpx(e);
+        DropGpx(e.Description());
       }
     }
     rte.clear();
@@ -150,25 +155,35 @@ class Outputs {
         gpx_->Commit();
         summary.gpxPath = gpxPath_;
       } catch (const Geoid::Error& e) {
-        DropGpx(e);
+        DropGpx(e.Description());
       }
     }
-    summary.gpxProblem = gpxProblem_;
+    if (!gpxFailure_.empty()) summary.gpxProblem = GpxProblem();
   }
 
   const std::string& GpxPath() const { return gpxPath_; }
 
  private:
-  void DropGpx(const Geoid::Error& e) {
+  void DropGpx(const std::string& failure) {
     gpx_.reset();
-    gpxProblem_ = e.Description() + " Die GPX-Datei wurde nicht geschrieben; die Routendatei \"" +
-                  rte_.Target() + "\" schon.";
+    gpxFailure_ = failure;
+  }
+
+  // The failure of the GPX file with the route file that was written all
+  // the same, and whether a GPX file of an earlier export stands beside it.
+  std::string GpxProblem() const {
+    std::string text = gpxFailure_ + " Die PCX5-Datei " + Quoted(rte_.Target()) + " wurde geschrieben.";
+    std::error_code ec;
+    if (gpxPath_ != rte_.Target() && std::filesystem::is_regular_file(gpxPath_, ec)) {
+      text += " Die vorhandene " + Quoted(FileNameOf(gpxPath_)) + " stammt von einem früheren Export.";
+    }
+    return text;
   }
 
   Dialog::ReplacingFile rte_;
   std::string gpxPath_;
   std::optional<Dialog::ReplacingFile> gpx_;
-  std::string gpxProblem_;
+  std::string gpxFailure_;  // the first failure of the GPX file; empty while there is none
 };
 
 }  // namespace
@@ -188,7 +203,6 @@ ExportSummary ExportRoutes(const RouteFileLocation& location, const ExportHooks&
     if (outputs) return;
     const std::string rtePath = location(firstRouteFile);
     if (rtePath.empty()) return;
-    Dialog::CheckReplaceable(rtePath);
     outputs.emplace(rtePath);
   };
   open("");

@@ -48,6 +48,16 @@ struct ExportSummary {
   std::string gpxProblem;         // why the GPX file was not written (UTF-8), or empty
 };
 
+// How a summary names the files written: by their whole paths, or by their
+// names alone when the folder is told apart (both files share it).
+enum class PathShown { Whole, NameOnly };
+
+// What an export wrote, as one German sentence (UTF-8): the files and the
+// routes, waypoints and left-out route text files; when no route text file
+// was chosen, that the files hold only their header; when no route file was
+// written, that nothing was.
+std::string SummaryText(const ExportSummary& summary, PathShown paths = PathShown::Whole);
+
 // Where the route file goes: its path, given the first route text file the
 // user chose (empty before the first choice and when the user chose none).
 // An empty path means "not yet known": the question comes again with the

@@ -25,6 +25,9 @@ Control* Place(Control* control, const QString& name, const QRect& rect) {
   return control;
 }
 
+// The rectangle in pixels of one in twips.
+QRect PixelRect(const Twips& t) { return TwipsRect(t.left, t.top, t.width, t.height); }
+
 }  // namespace
 
 QWidget* AddControl(QWidget* form, const ControlRow& row) {
@@ -50,8 +53,6 @@ QWidget* AddControl(QWidget* form, const ControlRow& row) {
   }
   return nullptr;
 }
-
-QRect PixelRect(const Twips& t) { return TwipsRect(t.left, t.top, t.width, t.height); }
 
 QString ControlName(const QString& array, int index) {
   return array + QLatin1Char('_') + QString::number(index);

@@ -49,9 +49,6 @@ struct ControlRow {
 // Creates the control of a row on `form` and returns it.
 QWidget* AddControl(QWidget* form, const ControlRow& row);
 
-// The rectangle in pixels of one in twips.
-QRect PixelRect(const Twips& twips);
-
 // Object name of member `index` of a control array: "Text1", 0 -> "Text1_0".
 QString ControlName(const QString& array, int index);
 

@@ -108,9 +108,10 @@ void ConversionWindow::Convert() {
   for (int i = 0; i < 3; ++i) results[i] = FixedText(out[i], kind.results[i].W, kind.results[i].D);
   // The differences mean something only when the point stays in its strip;
   // otherwise the labels are blanked, so that no earlier point's
-  // differences stand beside this result.
+  // differences stand beside this result.  Only a form with difference
+  // labels needs them.
   const bool sameStrip = std::floor(in[0] / Geoid::StripMillions) == strip;
-  if (sameStrip) {
+  if (differences_[0] && sameStrip) {
     for (int i = 0; i < 3; ++i) differences[i] = DifferenceText(out[i] - in[i]);
   }
 

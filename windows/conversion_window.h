@@ -27,10 +27,6 @@ class ConversionWindow : public QMainWindow {
   ConversionWindow(const ConversionForm& form, Dialog::ShiftSettings& settings,
                    QWidget* parent = nullptr);
 
- protected:
-  // The area of the form inside the window.
-  QWidget* Form() const { return form_; }
-
  private:
   void CreateControls();
   void Form_Load();

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -71,25 +72,27 @@ QString NotSaved() {
   return QStringLiteral("\n\nDie Routen wurden nicht gespeichert; die frühere Datei bleibt unverändert.");
 }
 
-QString Count(std::int64_t n, const char* one, const char* many) {
-  return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? one : many);
-}
-
-// What an export wrote, as the line of text under the button says it.
-QString SummaryText(const RouteExport::ExportSummary& summary, bool anythingChosen) {
-  if (summary.rtePath.empty()) return QStringLiteral("Keine Routendatei gewählt; nichts geschrieben.");
-  QString files = QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(FromFilePath(summary.rtePath)));
-  if (!summary.gpxPath.empty()) {
-    files += QStringLiteral(" und \"%1\"").arg(QDir::toNativeSeparators(FromFilePath(summary.gpxPath)));
+// What an export wrote, as the label under the button says it: the
+// sentence of the export with the file names, then their folder on a line
+// of its own, shortened in the middle to the label's width; the whole
+// paths are the label's tooltip.
+void ShowSummary(QLabel* label, const RouteExport::ExportSummary& summary) {
+  QString text = FromUtf8(RouteExport::SummaryText(summary, RouteExport::PathShown::NameOnly));
+  QString tip;
+  if (!summary.rtePath.empty()) {
+    const QString rte = QDir::toNativeSeparators(FromFilePath(summary.rtePath));
+    tip = rte;
+    if (!summary.gpxPath.empty()) tip += QLatin1Char('\n') + QDir::toNativeSeparators(FromFilePath(summary.gpxPath));
+    const QString prefix = QStringLiteral("Ordner: ");
+    const QFontMetrics metrics = label->fontMetrics();
+    // a pixel to spare, so that the line is never wrapped
+    const int room = label->contentsRect().width() - 2 * label->margin() - metrics.horizontalAdvance(prefix) - 1;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(FromFilePath(summary.rtePath)).absolutePath());
+    text += QLatin1Char('\n') + prefix + metrics.elidedText(folder, Qt::ElideMiddle, room);
   }
-  if (!anythingChosen) {
-    return QStringLiteral("Keine Routendatei gewählt. %1 enthält nur den Dateikopf.").arg(files);
-  }
-  return Count(summary.routes, "Route", "Routen") + QStringLiteral(" mit ") +
-         Count(summary.waypoints, "Wegpunkt", "Wegpunkten") + QStringLiteral(" geschrieben: ") + files +
-         QLatin1Char('.');
+  label->setText(text);
+  label->setToolTip(tip);
 }
-
 
 }  // namespace
 
@@ -140,22 +143,19 @@ void F2Garmin::Wandel_Click() {
   // Each dialog opens in the folder of the file chosen last, the first one
   // in the current folder.
   QString lastFolder;
-  bool anythingChosen = false;
-  hooks.ChooseFile = [&lastFolder, &anythingChosen] {
+  hooks.ChooseFile = [&lastFolder] {
     const QString filter = FromUtf8(RouteExport::RouteTextFilter);
     const QString path = lastFolder.isEmpty() ? Dialog::OpenFileDlg(filter) : Dialog::OpenFileDlg(filter, lastFolder);
-    if (!path.isEmpty()) {
-      lastFolder = QFileInfo(path).absolutePath();
-      anythingChosen = true;
-    }
+    if (!path.isEmpty()) lastFolder = QFileInfo(path).absolutePath();
     return ToFilePath(path);
   };
   hooks.Random = RouteExport::ClockSeededRandom();
   hooks.Message = [](const std::string& text) { Windows::ShowMessage(FromUtf8(text)); };
   Meldung->clear();
+  Meldung->setToolTip(QString());
   try {
     const RouteExport::ExportSummary summary = RouteExport::ExportRoutes(location, hooks);
-    Meldung->setText(SummaryText(summary, anythingChosen));
+    ShowSummary(Meldung, summary);
   } catch (const Geoid::Error& e) {
     Windows::ShowMessage(FromUtf8(e.Description()) + NotSaved());
   } catch (const std::exception& e) {

@@ -8,7 +8,6 @@
 
 #include "box_value.h"
 #include "controls.h"
-#include "file_locations.h"
 #include "number_text.h"
 #include "pictures.h"
 #include "platform_ui.h"
@@ -74,20 +73,13 @@ FEinstell::FEinstell(QWidget* owner, Dialog::ShiftSettings& settings)
 }
 
 void FEinstell::ShowProfileFile() {
-  // Which file "neue Werte übernehmen" writes, at the foot of the window;
-  // a long path is shortened in the middle, the whole one is its tooltip.
-  const Dialog::ProfileFiles files = Dialog::LocateProfile(settings_.programFolder);
-  QString tip = QStringLiteral("Die Parameter werden gespeichert in %1").arg(QDir::toNativeSeparators(FromFilePath(files.store)));
-  if (files.read != files.store) {
-    tip += QStringLiteral(";\nbis dahin gelten die Werte aus %1").arg(QDir::toNativeSeparators(FromFilePath(files.read)));
-  }
-  auto* label = new QLabel(this);
-  label->setObjectName(QStringLiteral("Datei"));
-  label->setGeometry(TwipsRect(360, 3060, 4410, 195));
-  label->setTextFormat(Qt::PlainText);
-  const QString text = QStringLiteral("Datei: ") + QDir::toNativeSeparators(FromFilePath(files.store));
-  label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width()));
-  label->setToolTip(tip);
+  // Which file "neue Werte übernehmen" writes (the one StoreShiftParams
+  // writes), at the foot of the window; a long path is shortened in the
+  // middle, the whole one is its tooltip.
+  const QString path = QDir::toNativeSeparators(FromFilePath(settings_.IniPath));
+  QLabel* label = AddLabel(this, QStringLiteral("Datei"), QString(), TwipsRect(360, 3060, 4410, 195));
+  label->setText(label->fontMetrics().elidedText(QStringLiteral("Datei: ") + path, Qt::ElideMiddle, label->width()));
+  label->setToolTip(QStringLiteral("Die Parameter werden gespeichert in %1").arg(path));
 }
 
 void FEinstell::CreateControls() {

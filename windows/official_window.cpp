@@ -78,6 +78,21 @@ class BoxError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The row of the overview that holds a point in the system of `choice`;
+// none for a system the overview lacks (RD/83).
+std::optional<Official::OverviewRow> RowOf(const Official::SourceChoice& choice) {
+  switch (choice.system.family) {
+    case Official::Family::DhdnGaussKrueger: return Official::DhdnOwnZoneRow;
+    case Official::Family::Pulkovo83GaussKrueger: return Official::S42Row;
+    case Official::Family::Etrs89Geographic: return Official::Etrs89DegreesRow;
+    case Official::Family::Etrs89Utm:
+      if (choice.system.zone == 32) return Official::Utm32Row;
+      if (choice.system.zone == 33) return Official::Utm33Row;
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
 QString JoinLines(const std::vector<std::string>& lines) {
   QStringList list;
   for (const auto& line : lines) list << FromUtf8(line);
@@ -125,7 +140,11 @@ void OfficialWindow::CreateControls() {
   connect(form->findChild<QPushButton*>(QStringLiteral("CmdConvert")), &QPushButton::clicked, this,
           &OfficialWindow::Convert);
   connect(form->findChild<QPushButton*>(QStringLiteral("CmdClose")), &QPushButton::clicked, this, &QWidget::close);
-  for (QLineEdit* box : inputs_) connect(box, &QLineEdit::returnPressed, this, &OfficialWindow::Convert);
+  for (QLineEdit* box : inputs_) {
+    connect(box, &QLineEdit::returnPressed, this, &OfficialWindow::Convert);
+    // the boxes no longer hold the converted point
+    connect(box, &QLineEdit::textEdited, this, [this] { converted_.reset(); });
+  }
   for (QLabel* line : {operations_, quick_, message_}) {
     line->setWordWrap(true);
     line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -153,13 +172,23 @@ void OfficialWindow::FillSourceList() {
     source_->addItem(FromUtf8(choice.title), QString::fromLatin1(choice.key));
   }
   connect(source_, &QComboBox::currentIndexChanged, this, &OfficialWindow::SourceChanged);
-  SourceChanged();
+  ShowSourceNames();
 }
 
-void OfficialWindow::SourceChanged() {
+void OfficialWindow::ShowSourceNames() {
   const Official::SourceChoice& choice = Official::SourceChoices()[source_->currentIndex()];
   inputNames_[0]->setText(FromUtf8(choice.firstName));
   inputNames_[1]->setText(FromUtf8(choice.secondName));
+}
+
+void OfficialWindow::SourceChanged() {
+  ShowSourceNames();
+  // Numbers of the system chosen before would be read in the new one: the
+  // boxes take the same point in the new system, or are emptied.
+  const std::optional<Official::OverviewRow> row = RowOf(Official::SourceChoices()[source_->currentIndex()]);
+  const Official::OverviewEntry* entry = converted_ && row ? &converted_->entries[*row] : nullptr;
+  inputs_[0]->setText(entry ? FromUtf8(entry->first) : QString());
+  inputs_[1]->setText(entry ? FromUtf8(entry->second) : QString());
   // The results belong to a point of the system chosen before.
   ClearResults();
   message_->clear();
@@ -189,12 +218,15 @@ void OfficialWindow::Convert() {
     const Official::QuickComparison quick =
         Official::CompareWithQuickWay(transformer_, source, point, settings_.ShiftParams);
     ShowOverview(overview, FromUtf8(Official::QuickSentence(quick)));
+    converted_ = overview;
   } catch (const BoxError& e) {
     ShowFailure(FromUtf8(e.what()));
   } catch (const Official::Error& e) {
     ShowFailure(FromUtf8(e.what()));
   } catch (...) {
+    converted_.reset();
     ClearResults();
+    message_->clear();
     ShowErr(QStringLiteral("QZV"));
   }
 }
@@ -222,6 +254,7 @@ void OfficialWindow::ShowOverview(const Official::Overview& overview, const QStr
 }
 
 void OfficialWindow::ShowFailure(const QString& message) {
+  converted_.reset();
   ClearResults();
   message_->setText(message);
 }

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 #include "point_overview.h"
 #include "transformer.h"
@@ -44,6 +45,10 @@ class OfficialWindow : public QMainWindow {
 
   void CreateControls();
   void FillSourceList();
+  // The captions of the input boxes for the chosen system.
+  void ShowSourceNames();
+  // A new system chosen: its captions, and in the boxes the converted point
+  // in that system when the overview holds it, otherwise nothing.
   void SourceChanged();
   void Convert();
   // The number in box i; a text that is none raises an error naming the box.
@@ -63,6 +68,9 @@ class OfficialWindow : public QMainWindow {
   QLabel* operations_ = nullptr;
   QLabel* quick_ = nullptr;
   QLabel* message_ = nullptr;
+  // The overview of the point converted last, as long as the boxes hold
+  // that point; empty after a failure or an edit of a box.
+  std::optional<Official::Overview> converted_;
 };
 
 }  // namespace Windows

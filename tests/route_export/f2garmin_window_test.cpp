@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QLabel>
 #include <QPushButton>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,30 @@ class F2GarminWindow : public testing::Test {
     auto* wandel = window.findChild<QPushButton*>(QStringLiteral("Wandel"));
     ASSERT_NE(wandel, nullptr);
     wandel->click();
+  }
+
+  // The label under the button after an export: the sentence, then the
+  // folder on a line of its own, shortened to the label's width, the whole
+  // text inside the label; the whole paths in its tooltip.
+  static void ExpectSummary(Windows::F2Garmin& window, const QString& sentence, const std::string& folder) {
+    const auto* label = window.findChild<QLabel*>(QStringLiteral("Meldung"));
+    ASSERT_NE(label, nullptr);
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << label->text().toStdString();
+    EXPECT_EQ(lines[0], sentence);
+    const QString whole = QDir::toNativeSeparators(QString::fromStdString(folder));
+    const QString sep = QDir::separator();
+    EXPECT_EQ(label->toolTip(), whole + sep + QStringLiteral("routen.rte\n") + whole + sep + QStringLiteral("routen.gpx"));
+    const QFontMetrics metrics = label->fontMetrics();
+    const QString shown = lines[1].mid(QStringLiteral("Ordner: ").size());
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Ordner: "))) << lines[1].toStdString();
+    EXPECT_TRUE(shown == whole || (shown.contains(QChar(0x2026)) && whole.startsWith(shown.left(4)) &&
+                                   whole.endsWith(shown.right(4))))
+        << shown.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(lines[1]), label->contentsRect().width());
+    EXPECT_LE(metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000), Qt::TextWordWrap, label->text())
+                  .height(),
+              label->contentsRect().height());
   }
 
   ScratchDir program;
@@ -108,9 +135,8 @@ TEST_F(F2GarminWindow, TwoFilesChosenThenCancelWriteTwoRoutesBesideTheProgram) {
   EXPECT_EQ(calls[2].directory, QString::fromStdString(data.Path().string()));
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
   // The window says what it wrote, in a line of its own.
-  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Meldung"))->text(),
-            QStringLiteral("2 Routen mit 3 Wegpunkten geschrieben: \"%1\" und \"%2\".")
-                .arg(QString::fromStdString(program.File("routen.rte")), QString::fromStdString(program.File("routen.gpx"))));
+  ExpectSummary(window, QStringLiteral("\"routen.rte\" und \"routen.gpx\" geschrieben: 2 Routen, 3 Wegpunkte."),
+                program.Path().string());
 
   const std::vector<std::string> lines = CrLfLines(ReadFile(program.File("routen.rte")));
   ASSERT_EQ(lines.size(), 9u + 4u + 2u + 4u + 1u);
@@ -132,9 +158,9 @@ TEST_F(F2GarminWindow, NothingChosenIsSaidInTheWindow) {
   Windows::F2Garmin window(program.Path().string());
   ClickWandel(window);
   EXPECT_TRUE(messages.isEmpty());
-  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Meldung"))->text(),
-            QStringLiteral("Keine Routendatei gewählt. \"%1\" und \"%2\" enthält nur den Dateikopf.")
-                .arg(QString::fromStdString(program.File("routen.rte")), QString::fromStdString(program.File("routen.gpx"))));
+  ExpectSummary(window,
+                QStringLiteral("Keine Routendatei gewählt. \"routen.rte\" und \"routen.gpx\" enthalten nur den Dateikopf."),
+                program.Path().string());
 }
 
 TEST_F(F2GarminWindow, AShortFileIsNamedInAMessageAndTheDialogComesAgain) {
@@ -153,26 +179,35 @@ TEST_F(F2GarminWindow, AShortFileIsNamedInAMessageAndTheDialogComesAgain) {
   const std::string rte = ReadFile(program.File("routen.rte"));
   EXPECT_NE(rte.find("\r\nR  01  Gut"), std::string::npos);
   EXPECT_EQ(rte.find("Kurz"), std::string::npos);
+  ExpectSummary(window,
+                QStringLiteral("\"routen.rte\" und \"routen.gpx\" geschrieben: 1 Route, 1 Wegpunkt, "
+                               "1 Routendatei übersprungen."),
+                program.Path().string());
 }
 
 // A program folder that takes no files (an installed program): the route
 // file goes beside the first chosen route text file, and the window says so.
 TEST_F(F2GarminWindow, WithoutAWritableProgramFolderTheRouteFileGoesBesideTheRouteFiles) {
   WriteFile(program.File("datei"), "no folder");
-  const std::string route = data.File("harz.txt");
+  // a deep folder, as "Eigene Dateien" often is: its name is shortened in the middle
+  const std::string folder = data.File("Eigene Dateien/Wanderungen und Radtouren im Harz und im Thüringer Wald 2024");
+  std::filesystem::create_directories(folder);
+  const std::string route = folder + "/harz.txt";
   WriteFile(route, CrLf({"Name=Harz", "x", "x", "x", "x", WaypointLine("Brocken", "X103656Y514759")}));
   answers = {QString::fromStdString(route)};
   Windows::F2Garmin window(program.File("datei"));
   ClickWandel(window);
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-  EXPECT_NE(ReadFile(data.File("routen.rte")).find("\r\nR  01  Harz"), std::string::npos);
-  EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("Meldung"))->text().contains(QString::fromStdString(data.File("routen.rte"))));
+  EXPECT_NE(ReadFile(folder + "/routen.rte").find("\r\nR  01  Harz"), std::string::npos);
+  ExpectSummary(window, QStringLiteral("\"routen.rte\" und \"routen.gpx\" geschrieben: 1 Route, 1 Wegpunkt."), folder);
+  EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("Meldung"))->text().contains(QChar(0x2026)));
 
   // Nothing chosen: nowhere to write, and the window says so.
   Windows::F2Garmin again(program.File("datei"));
   ClickWandel(again);
   EXPECT_EQ(again.findChild<QLabel*>(QStringLiteral("Meldung"))->text(),
             QStringLiteral("Keine Routendatei gewählt; nichts geschrieben."));
+  EXPECT_TRUE(again.findChild<QLabel*>(QStringLiteral("Meldung"))->toolTip().isEmpty());
 }
 
 }  // namespace

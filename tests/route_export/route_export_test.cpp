@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/child_process.h"
 #include "error.h"
 #include "test_files.h"
 
@@ -330,13 +331,70 @@ TEST(RouteExportFailure, AGpxFileThatCannotBeWrittenNeverCostsTheRouteFile) {
     EXPECT_EQ(summary.routes, 1);
     EXPECT_EQ(summary.rtePath, run.rte);
     EXPECT_TRUE(summary.gpxPath.empty());
-    EXPECT_TRUE(Contains(summary.gpxProblem, run.gpx)) << summary.gpxProblem;
+    EXPECT_TRUE(summary.gpxProblem.starts_with("Die Datei \"" + run.gpx + "\" konnte nicht geschrieben werden ("))
+        << summary.gpxProblem;
+    // a folder is no earlier GPX file
+    EXPECT_TRUE(summary.gpxProblem.ends_with("). Die PCX5-Datei \"" + run.rte + "\" wurde geschrieben."))
+        << summary.gpxProblem;
     ASSERT_EQ(run.messages.size(), 1u);
     EXPECT_EQ(run.messages[0], summary.gpxProblem);
     EXPECT_TRUE(Contains(ReadFile(run.rte), "R  01  Neu")) << ReadFile(run.rte);
     EXPECT_EQ(ReadFile(run.gpx + "/inhalt"), "x");
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"r.txt", "routen.gpx", "routen.rte"}));
   }
+}
+
+// A read-only GPX file of an earlier export stays, and the message says
+// that it is not the one of this export.  Run as an ordinary user: root
+// writes read-only files all the same.
+TEST(RouteExportFailure, AnEarlierGpxFileThatStaysIsNamedAsSuch) {
+  ScratchDir dir;
+  const std::string file = dir.File("r.txt");
+  WriteFile(file, RouteText("N=Neu", {WaypointLine("a", "X103656Y514759")}));
+  Exporter run(dir);
+  WriteFile(run.gpx, Earlier);
+  std::filesystem::permissions(run.gpx, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                            std::filesystem::perms::others_read);
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+  const reliability::ChildResult child =
+      reliability::RunInChild({.unprivileged = true}, [&](const std::function<void(const std::string&)>& say) {
+        const ExportSummary summary = run.Run({file}, {"ABC"});
+        say(summary.gpxProblem);
+        return summary.gpxPath.empty() && run.messages.size() == 1 ? 0 : 1;
+      });
+  EXPECT_EQ(child.status, 0) << child.report;
+  EXPECT_TRUE(child.report.starts_with("Die Datei \"" + run.gpx + "\" konnte nicht geschrieben werden (")) << child.report;
+  EXPECT_TRUE(child.report.ends_with("). Die PCX5-Datei \"" + run.rte +
+                                     "\" wurde geschrieben. Die vorhandene \"routen.gpx\" stammt von einem früheren "
+                                     "Export."))
+      << child.report;
+  EXPECT_TRUE(Contains(ReadFile(run.rte), "R  01  Neu"));
+  EXPECT_EQ(ReadFile(run.gpx), Earlier);
+}
+
+// A route file named *.gpx: its GPX companion would take its very name and
+// replace it, so only the route file is written, and that is told.
+TEST(RouteExportFailure, ARouteFileNamedGpxKeepsItsPcx5Content) {
+  ScratchDir dir;
+  const std::string file = dir.File("r.txt");
+  WriteFile(file, RouteText("N=Neu", {WaypointLine("a", "X103656Y514759")}));
+  const std::string rte = dir.File("aus.gpx");
+  std::vector<std::string> messages;
+  std::size_t next = 0;
+  const std::vector<std::string> choices = {file};
+  const ExportHooks hooks{[&] { return next < choices.size() ? choices[next++] : std::string(); }, IdentReplay({"ABC"}),
+                          [&](const std::string& text) { messages.push_back(text); }};
+  const ExportSummary summary = ExportRoutes(rte, hooks);
+  EXPECT_EQ(summary.rtePath, rte);
+  EXPECT_TRUE(summary.gpxPath.empty());
+  const std::vector<std::string> lines = CrLfLines(ReadFile(rte));
+  ASSERT_GT(lines.size(), 10u);
+  EXPECT_EQ(lines[1], "H  SOFTWARE NAME & VERSION");
+  EXPECT_EQ(lines[10], "R  01  Neu_________________");
+  EXPECT_EQ(summary.gpxProblem, "Die GPX-Datei wurde nicht geschrieben: sie bekäme den Namen der PCX5-Datei \"" + rte +
+                                    "\", die auf \".gpx\" endet. Die PCX5-Datei \"" + rte + "\" wurde geschrieben.");
+  EXPECT_EQ(messages, std::vector<std::string>{summary.gpxProblem});
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"aus.gpx", "r.txt"}));
 }
 
 // Route text files written on Linux are UTF-8: the route file gets their
@@ -377,6 +435,32 @@ TEST(RouteExport, GpxPathTakesTheExtensionsPlace) {
   EXPECT_EQ(GpxPathFor("/a/b/routen.rte"), "/a/b/routen.gpx");
   EXPECT_EQ(GpxPathFor("/a/b.c/routen"), "/a/b.c/routen.gpx");
   EXPECT_EQ(GpxPathFor("aus.RTE"), "aus.gpx");
+}
+
+// The sentence the window and gkconv route show after an export: numbers in
+// the singular and plural, left-out files, the header-only case and the
+// verb that agrees with one or two files.
+TEST(RouteExport, SummaryTextNamesFilesAndCounts) {
+  const std::string rte = "/daten/routen.rte", gpx = "/daten/routen.gpx";
+  struct Case {
+    ExportSummary summary;
+    PathShown paths;
+    const char* text;
+  } cases[] = {
+      {{2, 3, 0, 0, rte, gpx, ""}, PathShown::Whole,
+       "\"/daten/routen.rte\" und \"/daten/routen.gpx\" geschrieben: 2 Routen, 3 Wegpunkte."},
+      {{1, 1, 0, 0, rte, "", "kaputt"}, PathShown::Whole, "\"/daten/routen.rte\" geschrieben: 1 Route, 1 Wegpunkt."},
+      {{1, 0, 1, 0, rte, gpx, ""}, PathShown::NameOnly,
+       "\"routen.rte\" und \"routen.gpx\" geschrieben: 1 Route, 0 Wegpunkte, 1 Routendatei übersprungen."},
+      {{0, 0, 2, 0, rte, gpx, ""}, PathShown::NameOnly,
+       "\"routen.rte\" und \"routen.gpx\" geschrieben: 0 Routen, 0 Wegpunkte, 2 Routendateien übersprungen."},
+      {{0, 0, 0, 0, rte, gpx, ""}, PathShown::NameOnly,
+       "Keine Routendatei gewählt. \"routen.rte\" und \"routen.gpx\" enthalten nur den Dateikopf."},
+      {{0, 0, 0, 0, rte, "", "kaputt"}, PathShown::Whole,
+       "Keine Routendatei gewählt. \"/daten/routen.rte\" enthält nur den Dateikopf."},
+      {{}, PathShown::Whole, "Keine Routendatei gewählt; nichts geschrieben."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SummaryText(c.summary, c.paths), c.text);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "official_test_support.h"
@@ -202,6 +203,48 @@ TEST_F(OfficialWindowTest, EachSourceNamesItsBoxesAndItsQuickWay) {
     EXPECT_EQ(Value(window, 0, Official::DhdnOwnZoneRow).left(3), QStringLiteral("441"));
     EXPECT_TRUE(Text(window, "Quick").startsWith(QString::fromUtf8(c.quick))) << Text(window, "Quick").toStdString();
   }
+}
+
+// Choosing another system puts the converted point into the boxes in that
+// system, as the overview shows it; where the overview has no such row
+// (RD/83), after a failure or once a box was edited, the boxes are emptied,
+// so that no number is read in a system it does not belong to.
+TEST_F(OfficialWindowTest, ChoosingAnotherSystemTurnsTheBoxesIntoIt) {
+  OfficialWindow window(settings);
+  Enter(window, QStringLiteral("4417782.688"), QStringLiteral("5968198.906"));
+  auto boxes = [&] { return QStringList{Find<QLineEdit>(window, "Text1_0")->text(), Find<QLineEdit>(window, "Text1_1")->text()}; };
+  auto row = [&](int r) { return QStringList{Value(window, 0, r), Value(window, 1, r)}; };
+  const QStringList utm32 = row(Official::Utm32Row), etrs = row(Official::Etrs89DegreesRow), s42 = row(Official::S42Row);
+  ASSERT_FALSE(utm32[0].isEmpty());
+
+  struct Step {
+    const char* system;
+    QStringList boxes;
+  } steps[] = {{"utm32", utm32}, {"etrs89", etrs}, {"s42gk", s42}, {"rd83gk", {QString(), QString()}},
+               {"gk", {QStringLiteral("4417782.688"), QStringLiteral("5968198.906")}}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.system);
+    Choose(window, step.system);
+    EXPECT_EQ(boxes(), step.boxes);
+    EXPECT_TRUE(AllBlank(Shown(window)));
+  }
+  // The point from the ETRS89 boxes converts back to the same DHDN point.
+  Choose(window, "etrs89");
+  Click(window, "CmdConvert");
+  EXPECT_EQ(Text(window, "Message"), QString());
+  EXPECT_EQ(row(Official::DhdnOwnZoneRow), (QStringList{QStringLiteral("4417782.688"), QStringLiteral("5968198.906")}));
+
+  // An edited box no longer holds the converted point.
+  Type(window, "Text1_0", QStringLiteral("53.9"));
+  Choose(window, "utm33");
+  EXPECT_EQ(boxes(), (QStringList{QString(), QString()}));
+
+  // A failure leaves no point to carry over, and the red line goes with the switch.
+  Enter(window, QStringLiteral("2468565.275"), QStringLiteral("5333880.512"));
+  ASSERT_NE(Text(window, "Message"), QString());
+  Choose(window, "gk");
+  EXPECT_EQ(boxes(), (QStringList{QString(), QString()}));
+  EXPECT_EQ(Text(window, "Message"), QString());
 }
 
 // An ETRS89 point takes every form the GPS2GK boxes take: degrees and
