@@ -1,5 +1,6 @@
 #include "transformer.h"
 
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "datum_operations.h"
 #include "number_text.h"
+#include "proj_errors.h"
 #include "proj_context.h"
 #include "runnable_operation.h"
 #include "zones.h"
@@ -16,6 +18,8 @@ namespace Official {
 namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+constexpr double kMaxLatitude = 90.0;    // [degrees]
+constexpr double kMaxLongitude = 180.0;  // [degrees]
 
 std::string NameOf(const PJ* object) {
   const char* name = proj_get_name(object);
@@ -88,17 +92,29 @@ PJ_COORD Apply(ProjContext& ctx, PJ* step, PJ_COORD c, const char* kind, const s
   if (std::isfinite(r.xyzt.x) && std::isfinite(r.xyzt.y) && r.xyzt.x != HUGE_VAL) return r;
   const int code = proj_errno(step);
   proj_errno_reset(step);
-  const char* reason = proj_context_errno_string(ctx.get(), code);
-  const std::string text = std::string(kind) + " „" + name + "“: " + (reason ? reason : "?");
-  switch (code) {
-    case PROJ_ERR_COORD_TRANSFM_OUTSIDE_GRID:
-    case PROJ_ERR_COORD_TRANSFM_GRID_AT_NODATA:
-      throw Error(ErrorKind::OutsideArea, "Der Punkt liegt außerhalb des Gitters der Transformation. " + text);
-    case PROJ_ERR_COORD_TRANSFM_INVALID_COORD:
-    case PROJ_ERR_COORD_TRANSFM_OUTSIDE_PROJECTION_DOMAIN:
-      throw Error(ErrorKind::InvalidPoint, "Der Punkt passt nicht zum Koordinatensystem. " + text);
-    default: throw Error(ErrorKind::ProjFailure, "PROJ konnte den Punkt nicht umrechnen. " + text);
+  throw StepError(code, kind, name, proj_context_errno_string(ctx.get(), code));
+}
+
+// The shortest text that reads back as the value, with a decimal comma.
+std::string ExactText(double value) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  std::string text(buf, r.ptr);
+  for (char& c : text) {
+    if (c == '.') c = ',';
   }
+  return text;
+}
+
+// A geographic source's angles must lie on the globe before PROJ sees them:
+// latitude within ±90°, longitude within ±180° (in the source's angle unit).
+void CheckAngle(const char* axis, double value, double limitDegrees, double degreesPerUnit) {
+  const double limit = limitDegrees / degreesPerUnit;
+  if (value >= -limit && value <= limit) return;
+  const std::string unit = degreesPerUnit == 1.0 ? "°" : "";
+  throw Error(ErrorKind::InvalidPoint, std::string("Die ") + axis + " " + ExactText(value) +
+                                           " liegt nicht zwischen " + ExactText(-limit) + unit + " und " +
+                                           ExactText(limit) + unit + ".");
 }
 
 // One end of a conversion: a system, its geographic CRS, and per zone the
@@ -112,6 +128,7 @@ struct End {
   PjPtr geographic;                // the system's geodetic CRS
   double degreesPerUnit = 1.0;     // of the geographic CRS's angles
   bool latitudeOrNorthingFirst = false;  // the given order differs from PROJ's normalized one
+  bool angular = false;                  // the system itself is geographic: longitude, latitude
 
   std::size_t Index(int zone) const { return firstZone == 0 ? 0 : static_cast<std::size_t>(zone - firstZone); }
 };
@@ -130,6 +147,8 @@ End MakeEnd(ProjContext& ctx, const System& system, bool isSource) {
     const int code = system.family == Family::Epsg ? system.epsg : EpsgCode({system.family, zone, 0});
     PjPtr crs = CrsOf(ctx, code);
     if (!end.geographic) {
+      const PJ_TYPE own = proj_get_type(crs.get());
+      end.angular = own == PJ_TYPE_GEOGRAPHIC_2D_CRS || own == PJ_TYPE_GEOGRAPHIC_3D_CRS;
       end.geographic.reset(proj_crs_get_geodetic_crs(ctx.get(), crs.get()));
       const PJ_TYPE type = end.geographic ? proj_get_type(end.geographic.get()) : PJ_TYPE_UNKNOWN;
       if (type != PJ_TYPE_GEOGRAPHIC_2D_CRS && type != PJ_TYPE_GEOGRAPHIC_3D_CRS) {
@@ -137,6 +156,7 @@ End MakeEnd(ProjContext& ctx, const System& system, bool isSource) {
                     EpsgText(code) + " („" + NameOf(crs.get()) + "“) beruht auf keinem geografischen System.");
       }
       end.degreesPerUnit = FirstAxisOf(ctx, end.geographic.get()).radiansPerUnit / kRadiansPerDegree;
+      if (std::abs(end.degreesPerUnit - 1.0) < 1e-12) end.degreesPerUnit = 1.0;  // degrees, up to rounding
       end.latitudeOrNorthingFirst = system.family == Family::Epsg ? FirstAxisOf(ctx, crs.get()).northOrSouth
                                                                     : NamedLatitudeFirst(system.family);
     }
@@ -227,6 +247,10 @@ Result Transformer::Impl::Run(Plan& plan, const Point& point) {
   // Into PROJ's normalized order: longitude, latitude or easting, northing.
   double x = point.first, y = point.second;
   if (plan.from.latitudeOrNorthingFirst) std::swap(x, y);
+  if (plan.from.angular) {
+    CheckAngle("Breite", y, kMaxLatitude, plan.from.degreesPerUnit);
+    CheckAngle("Länge", x, kMaxLongitude, plan.from.degreesPerUnit);
+  }
 
   // 1. From the source system to its geographic coordinates.
   const int sourceZone = SourceZone(plan.from.system, x);

@@ -10,6 +10,7 @@
 
 #include "../common/temp_dir.h"
 #include "official_test_support.h"
+#include "proj_errors.h"
 #include "transformer.h"
 
 using namespace Official;
@@ -128,4 +129,73 @@ TEST(OfficialFailures, TransformersOnTwoThreadsAgreeWithOne) {
     EXPECT_EQ(together[i].first, alone[i].first) << i;
     EXPECT_EQ(together[i].second, alone[i].second) << i;
   }
+}
+
+// Coordinates that cannot belong to their system are refused in German,
+// naming the value; PROJ's English text shows only for a number without a
+// German text.
+TEST(OfficialFailures, CoordinatesOffTheirSystemAreRefusedInGerman) {
+  struct Case {
+    const char* from;
+    const char* to;
+    Point p;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"etrs89", "utm32", {95.0, 10.0, 0}, "Die Breite 95 liegt nicht zwischen -90° und 90°."},
+      {"etrs89", "gk", {-90.25, 10.0, 0}, "Die Breite -90,25 liegt nicht zwischen -90° und 90°."},
+      {"etrs89", "utm", {51.0, 190.0, 0}, "Die Länge 190 liegt nicht zwischen -180° und 180°."},
+      // PROJ's order for EPSG:4326 is latitude, longitude as well.
+      {"EPSG:4326", "gk3", {51.0, -180.5, 0}, "Die Länge -180,5 liegt nicht zwischen -180° und 180°."},
+      {"EPSG:4326", "EPSG:3857", {90.000001, 0.0, 0}, "Die Breite 90,000001 liegt nicht zwischen -90° und 90°."},
+  };
+  Transformer transformer(official_test::ProjDataDir());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    const auto error = ErrorOf([&] { transformer.Transform(ParseSystem(c.from), ParseSystem(c.to), c.p); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Kind(), ErrorKind::InvalidPoint);
+    EXPECT_EQ(std::string(error->what()), c.message);
+  }
+  // An easting far off its projection reaches PROJ, whose refusal comes in German.
+  const auto far = ErrorOf([&] {
+    transformer.Transform(ParseSystem("EPSG:25832"), ParseSystem("etrs89"), {1e12, 5e6, 0});
+  });
+  ASSERT_TRUE(far);
+  EXPECT_EQ(far->Kind(), ErrorKind::InvalidPoint) << far->what();
+  EXPECT_TRUE(Contains(far->what(), "Abbildung „ETRS89 / UTM zone 32N“")) << far->what();
+  EXPECT_FALSE(Contains(far->what(), "nvalid")) << far->what();
+}
+
+// Each error number a step can meet has its German text and kind; any other
+// number keeps PROJ's text.
+TEST(OfficialFailures, ProjErrorNumbersInGerman) {
+  struct Case {
+    int code;
+    ErrorKind kind;
+    const char* message;
+  };
+  const Case cases[] = {
+      {PROJ_ERR_COORD_TRANSFM_INVALID_COORD, ErrorKind::InvalidPoint,
+       "Der Punkt passt nicht zum Koordinatensystem: die Abbildung „X“ kann die Koordinaten nicht umrechnen."},
+      {PROJ_ERR_COORD_TRANSFM_OUTSIDE_PROJECTION_DOMAIN, ErrorKind::InvalidPoint,
+       "Der Punkt liegt außerhalb des Bereichs, in dem die Abbildung „X“ gilt."},
+      {PROJ_ERR_COORD_TRANSFM_NO_OPERATION, ErrorKind::OutsideArea,
+       "Für den Punkt hat die Abbildung „X“ keinen Rechenweg."},
+      {PROJ_ERR_COORD_TRANSFM_OUTSIDE_GRID, ErrorKind::OutsideArea,
+       "Der Punkt liegt außerhalb des Gitters der Abbildung „X“."},
+      {PROJ_ERR_COORD_TRANSFM_GRID_AT_NODATA, ErrorKind::OutsideArea,
+       "Das Gitter der Abbildung „X“ hat am Punkt keinen Wert."},
+      {PROJ_ERR_OTHER, ErrorKind::ProjFailure,
+       "PROJ konnte den Punkt nicht umrechnen. Abbildung „X“: Unbekannter Text."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    const Error error = StepError(c.code, "Abbildung", "X", "Unbekannter Text");
+    EXPECT_EQ(error.Kind(), c.kind);
+    EXPECT_EQ(std::string(error.what()), c.message);
+  }
+  EXPECT_TRUE(GridMissesPoint(PROJ_ERR_COORD_TRANSFM_OUTSIDE_GRID));
+  EXPECT_TRUE(GridMissesPoint(PROJ_ERR_COORD_TRANSFM_GRID_AT_NODATA));
+  EXPECT_FALSE(GridMissesPoint(PROJ_ERR_COORD_TRANSFM_INVALID_COORD));
 }
