@@ -159,8 +159,8 @@ std::vector<Candidate> DatumCandidates(ProjContext& ctx, const PJ* sourceGeograp
   return candidates;
 }
 
-int ChooseCandidate(const std::vector<Candidate>& candidates, double longitude, double latitude) {
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
+int ChooseCandidate(const std::vector<Candidate>& candidates, double longitude, double latitude, int from) {
+  for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < candidates.size(); ++i) {
     if (candidates[i].area.Contains(longitude, latitude)) return static_cast<int>(i);
   }
   return -1;

@@ -85,14 +85,25 @@ PjPtr ConversionBetween(ProjContext& ctx, const PJ* from, const PJ* to) {
                                           "“ umrechnen: " + ctx.LastMessage());
 }
 
+// Runs one step of a conversion on c.  False when the step cannot take the
+// point, with PROJ's error number in code.
+bool TryStep(PJ* step, PJ_COORD& c, int& code) {
+  const PJ_COORD r = proj_trans(step, PJ_FWD, c);
+  if (std::isfinite(r.xyzt.x) && std::isfinite(r.xyzt.y)) {
+    c = r;
+    return true;
+  }
+  code = proj_errno(step);
+  proj_errno_reset(step);
+  return false;
+}
+
 // Runs one step of a conversion; what went wrong in PROJ becomes an Error
 // that names the step: kind ("Abbildung", "Transformation") and name.
 PJ_COORD Apply(ProjContext& ctx, PJ* step, PJ_COORD c, const char* kind, const std::string& name) {
-  const PJ_COORD r = proj_trans(step, PJ_FWD, c);
-  if (std::isfinite(r.xyzt.x) && std::isfinite(r.xyzt.y) && r.xyzt.x != HUGE_VAL) return r;
-  const int code = proj_errno(step);
-  proj_errno_reset(step);
-  throw StepError(code, kind, name, proj_context_errno_string(ctx.get(), code));
+  int code = 0;
+  if (!TryStep(step, c, code)) throw StepError(code, kind, name, proj_context_errno_string(ctx.get(), code));
+  return c;
 }
 
 // The shortest text that reads back as the value, with a decimal comma.
@@ -260,16 +271,33 @@ Result Transformer::Impl::Run(Plan& plan, const Point& point) {
     c = Apply(ctx, stage, c, "Abbildung", plan.from.names[sourceIndex]);
   }
 
-  // 2. The datum operation for the point's place.
+  // 2. The datum operation for the point's place: the most accurate one
+  // whose area holds it.  A grid that misses the point (outside it, or a node
+  // without a value) passes it on to the next such operation, as PROJ does.
   const Operation* operation = &plan.noDatumChange;
   if (!plan.candidates.empty()) {
     const double longitude = c.xyzt.x * plan.from.degreesPerUnit;
     const double latitude = c.xyzt.y * plan.from.degreesPerUnit;
-    const int chosen = ChooseCandidate(plan.candidates, longitude, latitude);
-    if (chosen < 0) RaiseOutside(plan, longitude, latitude);
-    Candidate& candidate = plan.candidates[static_cast<std::size_t>(chosen)];
-    c = Apply(ctx, candidate.transform.get(), c, "Transformation", candidate.info.name);
-    operation = &candidate.info;
+    operation = nullptr;
+    int firstMiss = -1, missCode = 0;
+    for (int i = ChooseCandidate(plan.candidates, longitude, latitude); i >= 0;
+         i = ChooseCandidate(plan.candidates, longitude, latitude, i + 1)) {
+      Candidate& candidate = plan.candidates[static_cast<std::size_t>(i)];
+      int code = 0;
+      if (TryStep(candidate.transform.get(), c, code)) {
+        operation = &candidate.info;
+        break;
+      }
+      if (!GridMissesPoint(code)) {
+        throw StepError(code, "Transformation", candidate.info.name, proj_context_errno_string(ctx.get(), code));
+      }
+      if (firstMiss < 0) firstMiss = i, missCode = code;
+    }
+    if (!operation) {
+      if (firstMiss < 0) RaiseOutside(plan, longitude, latitude);
+      const Candidate& missed = plan.candidates[static_cast<std::size_t>(firstMiss)];
+      throw StepError(missCode, "Transformation", missed.info.name, proj_context_errno_string(ctx.get(), missCode));
+    }
   }
 
   // 3. Into the target system, in the zone its longitude gives.

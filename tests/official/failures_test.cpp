@@ -3,7 +3,10 @@
 // and transformers on two threads side by side.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -198,4 +201,86 @@ TEST(OfficialFailures, ProjErrorNumbersInGerman) {
   EXPECT_TRUE(GridMissesPoint(PROJ_ERR_COORD_TRANSFM_OUTSIDE_GRID));
   EXPECT_TRUE(GridMissesPoint(PROJ_ERR_COORD_TRANSFM_GRID_AT_NODATA));
   EXPECT_FALSE(GridMissesPoint(PROJ_ERR_COORD_TRANSFM_INVALID_COORD));
+}
+
+namespace {
+
+// An NTv2 grid with zero shifts over whole degrees of longitude west..east
+// and latitude south..north, one node per degree.
+void WriteZeroNtv2(const std::filesystem::path& file, int west, int south, int east, int north) {
+  std::ofstream out(file, std::ios::binary);
+  auto text = [&](const char* key, const char* value) {
+    char record[16] = {};
+    std::memcpy(record, key, std::strlen(key));
+    std::memcpy(record + 8, value, std::strlen(value));
+    out.write(record, 16);
+  };
+  auto integer = [&](const char* key, std::int32_t value) {
+    char record[16] = {};
+    std::memcpy(record, key, std::strlen(key));
+    std::memcpy(record + 8, &value, sizeof value);
+    out.write(record, 16);
+  };
+  auto real = [&](const char* key, double value) {
+    char record[16] = {};
+    std::memcpy(record, key, std::strlen(key));
+    std::memcpy(record + 8, &value, sizeof value);
+    out.write(record, 16);
+  };
+  constexpr double kSecondsPerDegree = 3600.0;
+  integer("NUM_OREC", 11);
+  integer("NUM_SREC", 11);
+  integer("NUM_FILE", 1);
+  text("GS_TYPE", "SECONDS");
+  text("VERSION", "NTv2.0");
+  text("SYSTEM_F", "DHDN");
+  text("SYSTEM_T", "ETRS89");
+  real("MAJOR_F", 6377397.155);
+  real("MINOR_F", 6356078.963);
+  real("MAJOR_T", 6378137.0);
+  real("MINOR_T", 6356752.314);
+  text("SUB_NAME", "TEST");
+  text("PARENT", "NONE");
+  text("CREATED", "");
+  text("UPDATED", "");
+  real("S_LAT", south * kSecondsPerDegree);
+  real("N_LAT", north * kSecondsPerDegree);
+  real("E_LONG", -east * kSecondsPerDegree);  // NTv2 counts longitude positive west
+  real("W_LONG", -west * kSecondsPerDegree);
+  real("LAT_INC", kSecondsPerDegree);
+  real("LONG_INC", kSecondsPerDegree);
+  const std::int32_t nodes = (east - west + 1) * (north - south + 1);
+  integer("GS_COUNT", nodes);
+  const float zero[4] = {0.0f, 0.0f, 0.0f, 0.0f};  // shifts and their accuracies
+  for (std::int32_t i = 0; i < nodes; ++i) out.write(reinterpret_cast<const char*>(zero), sizeof zero);
+  text("END", "");
+}
+
+}  // namespace
+
+// A BeTA2007 grid that does not reach the point passes it on to the next
+// operation whose area holds it, as proj_trans does, instead of failing.
+TEST(OfficialFailures, GridMissingThePointPassesItOn) {
+  const std::string data = official_test::ProjDataDir();
+  ASSERT_FALSE(data.empty());
+  testing_support::TempDir dir;
+  std::filesystem::copy_file(std::filesystem::path(data) / "proj.db", dir.Path() / "proj.db");
+  WriteZeroNtv2(dir.Path() / "BETA2007.gsb", 9, 50, 11, 52);  // around Kassel only
+  Transformer transformer(dir.Path().string());
+
+  // Inside the small grid: BeTA2007 (with its zero shifts).
+  const Result kassel = transformer.Transform(ParseSystem("etrs89"), ParseSystem("gk3"), {51.3, 9.5, 0});
+  EXPECT_EQ(kassel.operation->code, "EPSG:15948");
+  // Munich lies in BeTA2007's area but outside this grid: the set for the
+  // south of the former West Germany (EPSG:1778) takes it.
+  const Result munich = transformer.Transform(ParseSystem("etrs89"), ParseSystem("gk4"), {48.14, 11.58, 0});
+  EXPECT_EQ(munich.operation->code, "EPSG:1778");
+  // Frankfurt (Oder): in BeTA2007's area, outside the grid and every other area.
+  const auto frankfurt = ErrorOf([&] {
+    transformer.Transform(ParseSystem("etrs89"), ParseSystem("gk5"), {52.34, 14.55, 0});
+  });
+  ASSERT_TRUE(frankfurt);
+  EXPECT_EQ(frankfurt->Kind(), ErrorKind::OutsideArea);
+  EXPECT_EQ(std::string(frankfurt->what()),
+            "Der Punkt liegt außerhalb des Gitters der Transformation „Inverse of DHDN to ETRS89 (8)“.");
 }
