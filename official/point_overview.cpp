@@ -1,9 +1,11 @@
 #include "point_overview.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "angle_text.h"
+#include "debian_grids.h"
 #include "number_text.h"
 #include "official_error.h"
 #include "zones.h"
@@ -75,11 +77,16 @@ constexpr std::array<const char*, OverviewRowCount> kRowGroups = {
     "DHDN", "DHDN", "S42/83", "ETRS89", "ETRS89", "UTM 32", "UTM 33",
 };
 
-constexpr const char* kBeta2007Code = "EPSG:15948";
+constexpr std::string_view kBeta2007Grid = "BETA2007.gsb";
 constexpr const char* kExact = "exakt (nur Abbildung)";
 constexpr const char* kOutside = "außerhalb des Gebiets";
 
-bool UsesBeta2007(const Operation& operation) { return operation.code.find(kBeta2007Code) != std::string::npos; }
+// BeTA2007 by its grid: DHDN to ETRS89 (EPSG:15948) and every operation built
+// on it, such as WGS 84 to DHDN (EPSG:15949).
+bool UsesBeta2007(const Operation& operation) {
+  return std::any_of(operation.grids.begin(), operation.grids.end(),
+                     [](const std::string& grid) { return DebianGridFile(grid) == kBeta2007Grid; });
+}
 
 std::string AccuracyText(const Operation& operation) {
   if (operation.name == NoDatumChangeName) return kExact;

@@ -210,3 +210,16 @@ TEST_F(PointOverview, PointOutsideGermanyIsAnError) {
 }
 
 }  // namespace
+
+// BeTA2007 is known by its grid, whatever operation carries it: WGS 84 to
+// DHDN (EPSG:15949) gets the same name and remark as DHDN to ETRS89.
+TEST_F(PointOverview, Beta2007KnownByItsGrid) {
+  const Result r = transformer_->Transform(ParseSystem("EPSG:4326"), ParseSystem("gk"), {51.0, 10.0, 0});
+  ASSERT_EQ(r.operation->code, "EPSG:15949");
+  const std::string summary = OperationSummary(*r.operation);
+  EXPECT_EQ(summary.rfind("BeTA2007 – ", 0), 0u) << summary;
+  EXPECT_TRUE(Contains(summary, "innerhalb der Länder meist Zentimeter bis Dezimeter")) << summary;
+  // A seven-parameter set stays without the name.
+  const Result s42 = transformer_->Transform(ParseSystem("s42gk4"), ParseSystem("utm33"), {4500000.0, 5800000.0, 0});
+  EXPECT_EQ(OperationSummary(*s42.operation).find("BeTA2007"), std::string::npos);
+}
