@@ -89,7 +89,7 @@ bool UsesBeta2007(const Operation& operation) {
 }
 
 std::string AccuracyText(const Operation& operation) {
-  if (operation.name == NoDatumChangeName) return kExact;
+  if (operation.projectionOnly) return kExact;
   return operation.accuracy ? ShortDecimalText(*operation.accuracy) + " m" : "unbekannt";
 }
 
@@ -146,7 +146,7 @@ std::vector<std::string> OperationLines(const std::array<OverviewEntry, Overview
   std::vector<Use> uses;
   for (std::size_t row = 0; row < entries.size(); ++row) {
     const auto& op = entries[row].operation;
-    if (!op || op->name == NoDatumChangeName) continue;
+    if (!op || op->projectionOnly) continue;
     auto use = std::find_if(uses.begin(), uses.end(), [&](const Use& u) { return u.operation->name == op->name; });
     if (use == uses.end()) use = uses.insert(uses.end(), Use{&*op, {}});
     if (std::find(use->groups.begin(), use->groups.end(), kRowGroups[row]) == use->groups.end()) {

@@ -191,7 +191,7 @@ struct Plan {
   End from;
   End to;
   std::vector<Candidate> candidates;  // empty: both on the same datum
-  Operation noDatumChange{NoDatumChangeName, "", 0.0, {}};
+  Operation noDatumChange{NoDatumChangeName, "", 0.0, {}, true};
 };
 
 struct Transformer::Impl {
