@@ -13,11 +13,6 @@ namespace {
 
 constexpr double kUnknownAccuracy = -1.0;  // what PROJ returns when EPSG states none
 
-std::string NameOf(const PJ* object) {
-  const char* name = proj_get_name(object);
-  return name ? name : "?";
-}
-
 // Every operation between the two, whatever its grids, without ballpark ones.
 FactoryPtr OperationFactory(ProjContext& ctx) {
   FactoryPtr factory(proj_create_operation_factory_context(ctx.get(), nullptr));

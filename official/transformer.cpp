@@ -21,11 +21,6 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double kMaxLatitude = 90.0;    // [degrees]
 constexpr double kMaxLongitude = 180.0;  // [degrees]
 
-std::string NameOf(const PJ* object) {
-  const char* name = proj_get_name(object);
-  return name ? name : "?";
-}
-
 std::string EpsgText(int code) { return "EPSG:" + std::to_string(code); }
 
 // The CRS of an EPSG code; geographic or projected, else it cannot take part.
