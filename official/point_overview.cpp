@@ -34,33 +34,20 @@ std::string ShortTitle(const SourceChoice& choice) {
   return title.substr(0, std::min(title.find(" ("), title.find(',')));
 }
 
-System GaussKruegerSource(const SourceChoice& choice, double easting) {
-  const ZoneRange range = Zones(choice.system.family);
-  const int zone = ZoneDigits(easting);
-  if (zone < range.first || zone > range.last) {
-    throw Error(ErrorKind::InvalidPoint,
-                "Der Rechtswert " + DecimalText(easting, MetreDecimals) + " passt zu keiner Zone von " +
-                    ShortTitle(choice) + " (Zone " + std::to_string(range.first) + " bis " +
-                    std::to_string(range.last) + "): die Millionenstelle des Rechtswerts ist die Zonennummer.");
+// A system in the zone errors of SourceSystem: by the short title of its
+// choice, so that the user finds it in the list; a UTM system with the zone
+// in front by the choice of its zone.
+std::string ChoiceName(const System& system) {
+  const Family family = system.family == Family::Etrs89UtmZonePrefix ? Family::Etrs89Utm : system.family;
+  for (const SourceChoice& choice : kSourceChoices) {
+    if (choice.system.family == family && (choice.system.zone == 0 || choice.system.zone == system.zone)) {
+      return ShortTitle(choice);
+    }
   }
-  return {choice.system.family, zone, 0};
+  return SystemName(system);
 }
 
-System UtmSource(const SourceChoice& choice, double easting) {
-  if (easting < ZoneDigitWeight) return choice.system;
-  const int zone = ZoneDigits(easting);
-  if (zone == choice.system.zone) return {Family::Etrs89UtmZonePrefix, zone, 0};
-  const ZoneRange range = Zones(Family::Etrs89Utm);
-  if (zone >= range.first && zone <= range.last) {
-    throw Error(ErrorKind::InvalidPoint, "Der Ostwert " + DecimalText(easting, MetreDecimals) + " trägt die Zone " +
-                                             std::to_string(zone) + " vorn: bitte ETRS89/UTM Zone " +
-                                             std::to_string(zone) + " als Quellsystem wählen.");
-  }
-  throw Error(ErrorKind::InvalidPoint,
-              "Der Ostwert " + DecimalText(easting, MetreDecimals) + " passt nicht zu " + ShortTitle(choice) +
-                  ": ein UTM-Ostwert liegt unter 1000000 m oder trägt die Zonennummer vorn (" +
-                  std::to_string(choice.system.zone) + "xxxxxx).");
-}
+constexpr SystemWording kChoiceWording{ChoiceName, "als Quellsystem wählen", " bis "};
 
 constexpr std::array<const char*, OverviewRowCount> kRowTitles = {
     "DHDN Gauß-Krüger, Zone des Punktes",
@@ -172,8 +159,14 @@ System SourceSystem(const SourceChoice& choice, double first) {
   switch (choice.system.family) {
     case Family::DhdnGaussKrueger:
     case Family::Pulkovo83GaussKrueger:
-    case Family::Rd83GaussKrueger: return GaussKruegerSource(choice, first);
-    case Family::Etrs89Utm: return UtmSource(choice, first);
+    case Family::Rd83GaussKrueger: return {choice.system.family, SourceZone(choice.system, first, kChoiceWording), 0};
+    case Family::Etrs89Utm: {
+      // A plain UTM easting stays below a million metres; above, the zone is in front.
+      if (first < ZoneDigitWeight) return choice.system;
+      const System prefixed{Family::Etrs89UtmZonePrefix, choice.system.zone, 0};
+      SourceZone(prefixed, first, kChoiceWording);
+      return prefixed;
+    }
     default: return choice.system;
   }
 }
