@@ -6,7 +6,7 @@
 
 #include "angle_text.h"
 #include "debian_grids.h"
-#include "number_text.h"
+#include "decimal_text.h"
 #include "official_error.h"
 #include "zones.h"
 

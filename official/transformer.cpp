@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datum_operations.h"
-#include "number_text.h"
+#include "decimal_text.h"
 #include "proj_errors.h"
 #include "proj_context.h"
 #include "runnable_operation.h"

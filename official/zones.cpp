@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "number_text.h"
+#include "decimal_text.h"
 #include "official_error.h"
 
 namespace Official {
