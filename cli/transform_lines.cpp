@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "angle_text.h"
+#include "decimal_text.h"
 #include "error.h"
 #include "official_error.h"
 #include "point_overview.h"
@@ -15,6 +16,7 @@ namespace {
 
 // Significant digits of --full: they read back to the same double.
 constexpr int FullDigits = 17;
+static_assert(MaxResultText >= Official::DecimalPointFallbackRoom);
 
 class TransformConverter : public LineConverter {
  public:
@@ -95,17 +97,15 @@ std::string_view WriteTransformed(const TransformChoice& choice, int i, double v
     return {dst, static_cast<std::size_t>(end - dst)};
   }
   char* const limit = dst + MaxResultText;
-  std::to_chars_result r{};
+  char* end = nullptr;
   if (choice.full) {
-    r = std::to_chars(dst, limit, value, std::chars_format::general, FullDigits);
+    end = std::to_chars(dst, limit, value, std::chars_format::general, FullDigits).ptr;
   } else {
-    const int decimals = axes.angular ? Official::DegreeDecimals : Official::MetreDecimals;
-    r = std::to_chars(dst, limit, value, std::chars_format::fixed, decimals);
-    // A value too long for fixed decimals keeps its exponent.
-    if (r.ec != std::errc()) r = std::to_chars(dst, limit, value, std::chars_format::general, FullDigits);
+    end = Official::DecimalPointText(dst, limit, value,
+                                     axes.angular ? Official::DegreeDecimals : Official::MetreDecimals);
   }
-  if (decimalMark != '.') std::replace(dst, r.ptr, '.', decimalMark);
-  return {dst, static_cast<std::size_t>(r.ptr - dst)};
+  if (decimalMark != '.') std::replace(dst, end, '.', decimalMark);
+  return {dst, static_cast<std::size_t>(end - dst)};
 }
 
 std::string OperationNote(const TransformChoice& choice, const Official::Result& result) {

@@ -13,11 +13,6 @@ namespace {
 
 constexpr double kUnknownAccuracy = -1.0;  // what PROJ returns when EPSG states none
 
-std::string NameOf(const PJ* object) {
-  const char* name = proj_get_name(object);
-  return name ? name : "?";
-}
-
 // Every operation between the two, whatever its grids, without ballpark ones.
 FactoryPtr OperationFactory(ProjContext& ctx) {
   FactoryPtr factory(proj_create_operation_factory_context(ctx.get(), nullptr));
@@ -159,8 +154,8 @@ std::vector<Candidate> DatumCandidates(ProjContext& ctx, const PJ* sourceGeograp
   return candidates;
 }
 
-int ChooseCandidate(const std::vector<Candidate>& candidates, double longitude, double latitude) {
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
+int ChooseCandidate(const std::vector<Candidate>& candidates, double longitude, double latitude, int from) {
+  for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < candidates.size(); ++i) {
     if (candidates[i].area.Contains(longitude, latitude)) return static_cast<int>(i);
   }
   return -1;

@@ -10,7 +10,10 @@
 // point takes the first candidate whose area holds it: that is the most
 // accurate operation for its place, e.g. BeTA2007 (0.9 m as EPSG states it,
 // cm within the states) rather than the metre-level seven-parameter sets.
-// A point outside every area is an error: there is no fallback.
+// When that candidate's grid misses the point (outside the grid, or a node
+// without a value), the next candidate whose area holds it takes it, as
+// PROJ's own proj_trans does.  A point outside every area is an error: there
+// is no fallback.
 //
 // The areas are the bounding boxes in PROJ's database (EPSG describes the
 // areas by polygons, PROJ keeps their boxes), so the box of "Germany -
@@ -44,8 +47,9 @@ struct Candidate {
 // missing, Error(OutsideArea) when PROJ knows no operation at all.
 std::vector<Candidate> DatumCandidates(ProjContext& ctx, const PJ* sourceGeographic, const PJ* targetGeographic);
 
-// Index of the first candidate whose area holds the point, -1 when none does.
-int ChooseCandidate(const std::vector<Candidate>& candidates, double longitude, double latitude);
+// Index of the first candidate from index `from` on whose area holds the
+// point, -1 when none does.
+int ChooseCandidate(const std::vector<Candidate>& candidates, double longitude, double latitude, int from = 0);
 
 // The union of the candidates' areas, for the message about a point outside.
 Area CoveredArea(const std::vector<Candidate>& candidates);

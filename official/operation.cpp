@@ -1,6 +1,6 @@
 #include "operation.h"
 
-#include "number_text.h"
+#include "decimal_text.h"
 
 namespace Official {
 

@@ -10,7 +10,7 @@ namespace Official {
 struct Operation {
   // PROJ's name: "DHDN to ETRS89 (8)" (BeTA2007), "Pulkovo 1942(83) to ETRS89 (2)"
   // (EPSG:1775), "Inverse of …" for the way back, steps joined by " + ";
-  // NoDatumChangeName when both systems share a datum.
+  // NoDatumChangeName when both systems share a datum (projectionOnly).
   std::string name;
   // "EPSG:15948"; the codes of the steps joined by " + "; empty when none.
   std::string code;
@@ -19,6 +19,8 @@ struct Operation {
   std::optional<double> accuracy;
   // The grid files read (their paths as found), e.g. /usr/share/proj/BETA2007.gsb.
   std::vector<std::string> grids;
+  // Both systems share a datum: map projections only, exact up to rounding.
+  bool projectionOnly = false;
 };
 
 inline constexpr const char* NoDatumChangeName = "ohne Datumsübergang (nur Abbildung)";

@@ -1,10 +1,12 @@
 #include "point_overview.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "angle_text.h"
-#include "number_text.h"
+#include "debian_grids.h"
+#include "decimal_text.h"
 #include "official_error.h"
 #include "zones.h"
 
@@ -32,33 +34,20 @@ std::string ShortTitle(const SourceChoice& choice) {
   return title.substr(0, std::min(title.find(" ("), title.find(',')));
 }
 
-System GaussKruegerSource(const SourceChoice& choice, double easting) {
-  const ZoneRange range = Zones(choice.system.family);
-  const int zone = ZoneDigits(easting);
-  if (zone < range.first || zone > range.last) {
-    throw Error(ErrorKind::InvalidPoint,
-                "Der Rechtswert " + DecimalText(easting, MetreDecimals) + " passt zu keiner Zone von " +
-                    ShortTitle(choice) + " (Zone " + std::to_string(range.first) + " bis " +
-                    std::to_string(range.last) + "): die Millionenstelle des Rechtswerts ist die Zonennummer.");
+// A system in the zone errors of SourceSystem: by the short title of its
+// choice, so that the user finds it in the list; a UTM system with the zone
+// in front by the choice of its zone.
+std::string ChoiceName(const System& system) {
+  const Family family = system.family == Family::Etrs89UtmZonePrefix ? Family::Etrs89Utm : system.family;
+  for (const SourceChoice& choice : kSourceChoices) {
+    if (choice.system.family == family && (choice.system.zone == 0 || choice.system.zone == system.zone)) {
+      return ShortTitle(choice);
+    }
   }
-  return {choice.system.family, zone, 0};
+  return SystemName(system);
 }
 
-System UtmSource(const SourceChoice& choice, double easting) {
-  if (easting < ZoneDigitWeight) return choice.system;
-  const int zone = ZoneDigits(easting);
-  if (zone == choice.system.zone) return {Family::Etrs89UtmZonePrefix, zone, 0};
-  const ZoneRange range = Zones(Family::Etrs89Utm);
-  if (zone >= range.first && zone <= range.last) {
-    throw Error(ErrorKind::InvalidPoint, "Der Ostwert " + DecimalText(easting, MetreDecimals) + " trägt die Zone " +
-                                             std::to_string(zone) + " vorn: bitte ETRS89/UTM Zone " +
-                                             std::to_string(zone) + " als Quellsystem wählen.");
-  }
-  throw Error(ErrorKind::InvalidPoint,
-              "Der Ostwert " + DecimalText(easting, MetreDecimals) + " passt nicht zu " + ShortTitle(choice) +
-                  ": ein UTM-Ostwert liegt unter 1000000 m oder trägt die Zonennummer vorn (" +
-                  std::to_string(choice.system.zone) + "xxxxxx).");
-}
+constexpr SystemWording kChoiceWording{ChoiceName, "als Quellsystem wählen", " bis "};
 
 constexpr std::array<const char*, OverviewRowCount> kRowTitles = {
     "DHDN Gauß-Krüger, Zone des Punktes",
@@ -75,14 +64,19 @@ constexpr std::array<const char*, OverviewRowCount> kRowGroups = {
     "DHDN", "DHDN", "S42/83", "ETRS89", "ETRS89", "UTM 32", "UTM 33",
 };
 
-constexpr const char* kBeta2007Code = "EPSG:15948";
+constexpr std::string_view kBeta2007Grid = "BETA2007.gsb";
 constexpr const char* kExact = "exakt (nur Abbildung)";
 constexpr const char* kOutside = "außerhalb des Gebiets";
 
-bool UsesBeta2007(const Operation& operation) { return operation.code.find(kBeta2007Code) != std::string::npos; }
+// BeTA2007 by its grid: DHDN to ETRS89 (EPSG:15948) and every operation built
+// on it, such as WGS 84 to DHDN (EPSG:15949).
+bool UsesBeta2007(const Operation& operation) {
+  return std::any_of(operation.grids.begin(), operation.grids.end(),
+                     [](const std::string& grid) { return DebianGridFile(grid) == kBeta2007Grid; });
+}
 
 std::string AccuracyText(const Operation& operation) {
-  if (operation.name == NoDatumChangeName) return kExact;
+  if (operation.projectionOnly) return kExact;
   return operation.accuracy ? ShortDecimalText(*operation.accuracy) + " m" : "unbekannt";
 }
 
@@ -139,7 +133,7 @@ std::vector<std::string> OperationLines(const std::array<OverviewEntry, Overview
   std::vector<Use> uses;
   for (std::size_t row = 0; row < entries.size(); ++row) {
     const auto& op = entries[row].operation;
-    if (!op || op->name == NoDatumChangeName) continue;
+    if (!op || op->projectionOnly) continue;
     auto use = std::find_if(uses.begin(), uses.end(), [&](const Use& u) { return u.operation->name == op->name; });
     if (use == uses.end()) use = uses.insert(uses.end(), Use{&*op, {}});
     if (std::find(use->groups.begin(), use->groups.end(), kRowGroups[row]) == use->groups.end()) {
@@ -165,8 +159,14 @@ System SourceSystem(const SourceChoice& choice, double first) {
   switch (choice.system.family) {
     case Family::DhdnGaussKrueger:
     case Family::Pulkovo83GaussKrueger:
-    case Family::Rd83GaussKrueger: return GaussKruegerSource(choice, first);
-    case Family::Etrs89Utm: return UtmSource(choice, first);
+    case Family::Rd83GaussKrueger: return {choice.system.family, SourceZone(choice.system, first, kChoiceWording), 0};
+    case Family::Etrs89Utm: {
+      // A plain UTM easting stays below a million metres; above, the zone is in front.
+      if (first < ZoneDigitWeight) return choice.system;
+      const System prefixed{Family::Etrs89UtmZonePrefix, choice.system.zone, 0};
+      SourceZone(prefixed, first, kChoiceWording);
+      return prefixed;
+    }
     default: return choice.system;
   }
 }

@@ -6,7 +6,7 @@
 #include "conversion_kind.h"
 #include "error.h"
 #include "geodesic_distance.h"
-#include "number_text.h"
+#include "decimal_text.h"
 #include "strip.h"
 
 namespace Official {

@@ -1,12 +1,14 @@
 #include "transformer.h"
 
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <utility>
 #include <vector>
 
 #include "datum_operations.h"
-#include "number_text.h"
+#include "decimal_text.h"
+#include "proj_errors.h"
 #include "proj_context.h"
 #include "runnable_operation.h"
 #include "zones.h"
@@ -16,11 +18,8 @@ namespace Official {
 namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-
-std::string NameOf(const PJ* object) {
-  const char* name = proj_get_name(object);
-  return name ? name : "?";
-}
+constexpr double kMaxLatitude = 90.0;    // [degrees]
+constexpr double kMaxLongitude = 180.0;  // [degrees]
 
 std::string EpsgText(int code) { return "EPSG:" + std::to_string(code); }
 
@@ -81,24 +80,47 @@ PjPtr ConversionBetween(ProjContext& ctx, const PJ* from, const PJ* to) {
                                           "“ umrechnen: " + ctx.LastMessage());
 }
 
+// Runs one step of a conversion on c.  False when the step cannot take the
+// point, with PROJ's error number in code.
+bool TryStep(PJ* step, PJ_COORD& c, int& code) {
+  const PJ_COORD r = proj_trans(step, PJ_FWD, c);
+  if (std::isfinite(r.xyzt.x) && std::isfinite(r.xyzt.y)) {
+    c = r;
+    return true;
+  }
+  code = proj_errno(step);
+  proj_errno_reset(step);
+  return false;
+}
+
 // Runs one step of a conversion; what went wrong in PROJ becomes an Error
 // that names the step: kind ("Abbildung", "Transformation") and name.
 PJ_COORD Apply(ProjContext& ctx, PJ* step, PJ_COORD c, const char* kind, const std::string& name) {
-  const PJ_COORD r = proj_trans(step, PJ_FWD, c);
-  if (std::isfinite(r.xyzt.x) && std::isfinite(r.xyzt.y) && r.xyzt.x != HUGE_VAL) return r;
-  const int code = proj_errno(step);
-  proj_errno_reset(step);
-  const char* reason = proj_context_errno_string(ctx.get(), code);
-  const std::string text = std::string(kind) + " „" + name + "“: " + (reason ? reason : "?");
-  switch (code) {
-    case PROJ_ERR_COORD_TRANSFM_OUTSIDE_GRID:
-    case PROJ_ERR_COORD_TRANSFM_GRID_AT_NODATA:
-      throw Error(ErrorKind::OutsideArea, "Der Punkt liegt außerhalb des Gitters der Transformation. " + text);
-    case PROJ_ERR_COORD_TRANSFM_INVALID_COORD:
-    case PROJ_ERR_COORD_TRANSFM_OUTSIDE_PROJECTION_DOMAIN:
-      throw Error(ErrorKind::InvalidPoint, "Der Punkt passt nicht zum Koordinatensystem. " + text);
-    default: throw Error(ErrorKind::ProjFailure, "PROJ konnte den Punkt nicht umrechnen. " + text);
+  int code = 0;
+  if (!TryStep(step, c, code)) throw StepError(code, kind, name, proj_context_errno_string(ctx.get(), code));
+  return c;
+}
+
+// The shortest text that reads back as the value, with a decimal comma.
+std::string ExactText(double value) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  std::string text(buf, r.ptr);
+  for (char& c : text) {
+    if (c == '.') c = ',';
   }
+  return text;
+}
+
+// A geographic source's angles must lie on the globe before PROJ sees them:
+// latitude within ±90°, longitude within ±180° (in the source's angle unit).
+void CheckAngle(const char* axis, double value, double limitDegrees, double degreesPerUnit) {
+  const double limit = limitDegrees / degreesPerUnit;
+  if (value >= -limit && value <= limit) return;
+  const std::string unit = degreesPerUnit == 1.0 ? "°" : "";
+  throw Error(ErrorKind::InvalidPoint, std::string("Die ") + axis + " " + ExactText(value) +
+                                           " liegt nicht zwischen " + ExactText(-limit) + unit + " und " +
+                                           ExactText(limit) + unit + ".");
 }
 
 // One end of a conversion: a system, its geographic CRS, and per zone the
@@ -112,6 +134,7 @@ struct End {
   PjPtr geographic;                // the system's geodetic CRS
   double degreesPerUnit = 1.0;     // of the geographic CRS's angles
   bool latitudeOrNorthingFirst = false;  // the given order differs from PROJ's normalized one
+  bool angular = false;                  // the system itself is geographic: longitude, latitude
 
   std::size_t Index(int zone) const { return firstZone == 0 ? 0 : static_cast<std::size_t>(zone - firstZone); }
 };
@@ -130,6 +153,8 @@ End MakeEnd(ProjContext& ctx, const System& system, bool isSource) {
     const int code = system.family == Family::Epsg ? system.epsg : EpsgCode({system.family, zone, 0});
     PjPtr crs = CrsOf(ctx, code);
     if (!end.geographic) {
+      const PJ_TYPE own = proj_get_type(crs.get());
+      end.angular = own == PJ_TYPE_GEOGRAPHIC_2D_CRS || own == PJ_TYPE_GEOGRAPHIC_3D_CRS;
       end.geographic.reset(proj_crs_get_geodetic_crs(ctx.get(), crs.get()));
       const PJ_TYPE type = end.geographic ? proj_get_type(end.geographic.get()) : PJ_TYPE_UNKNOWN;
       if (type != PJ_TYPE_GEOGRAPHIC_2D_CRS && type != PJ_TYPE_GEOGRAPHIC_3D_CRS) {
@@ -137,6 +162,7 @@ End MakeEnd(ProjContext& ctx, const System& system, bool isSource) {
                     EpsgText(code) + " („" + NameOf(crs.get()) + "“) beruht auf keinem geografischen System.");
       }
       end.degreesPerUnit = FirstAxisOf(ctx, end.geographic.get()).radiansPerUnit / kRadiansPerDegree;
+      if (std::abs(end.degreesPerUnit - 1.0) < 1e-12) end.degreesPerUnit = 1.0;  // degrees, up to rounding
       end.latitudeOrNorthingFirst = system.family == Family::Epsg ? FirstAxisOf(ctx, crs.get()).northOrSouth
                                                                     : NamedLatitudeFirst(system.family);
     }
@@ -160,7 +186,7 @@ struct Plan {
   End from;
   End to;
   std::vector<Candidate> candidates;  // empty: both on the same datum
-  Operation noDatumChange{NoDatumChangeName, "", 0.0, {}};
+  Operation noDatumChange{NoDatumChangeName, "", 0.0, {}, true};
 };
 
 struct Transformer::Impl {
@@ -227,6 +253,10 @@ Result Transformer::Impl::Run(Plan& plan, const Point& point) {
   // Into PROJ's normalized order: longitude, latitude or easting, northing.
   double x = point.first, y = point.second;
   if (plan.from.latitudeOrNorthingFirst) std::swap(x, y);
+  if (plan.from.angular) {
+    CheckAngle("Breite", y, kMaxLatitude, plan.from.degreesPerUnit);
+    CheckAngle("Länge", x, kMaxLongitude, plan.from.degreesPerUnit);
+  }
 
   // 1. From the source system to its geographic coordinates.
   const int sourceZone = SourceZone(plan.from.system, x);
@@ -236,16 +266,33 @@ Result Transformer::Impl::Run(Plan& plan, const Point& point) {
     c = Apply(ctx, stage, c, "Abbildung", plan.from.names[sourceIndex]);
   }
 
-  // 2. The datum operation for the point's place.
+  // 2. The datum operation for the point's place: the most accurate one
+  // whose area holds it.  A grid that misses the point (outside it, or a node
+  // without a value) passes it on to the next such operation, as PROJ does.
   const Operation* operation = &plan.noDatumChange;
   if (!plan.candidates.empty()) {
     const double longitude = c.xyzt.x * plan.from.degreesPerUnit;
     const double latitude = c.xyzt.y * plan.from.degreesPerUnit;
-    const int chosen = ChooseCandidate(plan.candidates, longitude, latitude);
-    if (chosen < 0) RaiseOutside(plan, longitude, latitude);
-    Candidate& candidate = plan.candidates[static_cast<std::size_t>(chosen)];
-    c = Apply(ctx, candidate.transform.get(), c, "Transformation", candidate.info.name);
-    operation = &candidate.info;
+    operation = nullptr;
+    int firstMiss = -1, missCode = 0;
+    for (int i = ChooseCandidate(plan.candidates, longitude, latitude); i >= 0;
+         i = ChooseCandidate(plan.candidates, longitude, latitude, i + 1)) {
+      Candidate& candidate = plan.candidates[static_cast<std::size_t>(i)];
+      int code = 0;
+      if (TryStep(candidate.transform.get(), c, code)) {
+        operation = &candidate.info;
+        break;
+      }
+      if (!GridMissesPoint(code)) {
+        throw StepError(code, "Transformation", candidate.info.name, proj_context_errno_string(ctx.get(), code));
+      }
+      if (firstMiss < 0) firstMiss = i, missCode = code;
+    }
+    if (!operation) {
+      if (firstMiss < 0) RaiseOutside(plan, longitude, latitude);
+      const Candidate& missed = plan.candidates[static_cast<std::size_t>(firstMiss)];
+      throw StepError(missCode, "Transformation", missed.info.name, proj_context_errno_string(ctx.get(), missCode));
+    }
   }
 
   // 3. Into the target system, in the zone its longitude gives.

@@ -8,7 +8,8 @@
 // Debian's proj-data is missing), then into the target system, in the zone
 // the target names or, for an auto zone, the one its longitude gives
 // (zones.h).  Two systems on the same datum need no datum operation: the
-// result then reports NoDatumChangeName with accuracy 0.
+// result then reports an operation with projectionOnly set, named
+// NoDatumChangeName, with accuracy 0.
 //
 // Heights pass through unchanged: the result carries the height as given,
 // since the official height grid GCG2016 (quasigeoid) is not in Debian;
@@ -84,8 +85,9 @@ class Transformer {
   Axes AxesOf(const System& system);
 
   // Converts one point.  Throws Error: those of Prepare, InvalidPoint for a
-  // coordinate that does not fit its system, OutsideArea for a point that no
-  // operation covers.
+  // coordinate that does not fit its system (a latitude beyond ±90°, a
+  // longitude beyond ±180°, a point its projection cannot take), OutsideArea
+  // for a point that no operation covers.
   Result Transform(const System& from, const System& to, const Point& point);
 
  private:

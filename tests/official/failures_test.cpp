@@ -3,13 +3,17 @@
 // and transformers on two threads side by side.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "../common/temp_dir.h"
 #include "official_test_support.h"
+#include "proj_errors.h"
 #include "transformer.h"
 
 using namespace Official;
@@ -128,4 +132,155 @@ TEST(OfficialFailures, TransformersOnTwoThreadsAgreeWithOne) {
     EXPECT_EQ(together[i].first, alone[i].first) << i;
     EXPECT_EQ(together[i].second, alone[i].second) << i;
   }
+}
+
+// Coordinates that cannot belong to their system are refused in German,
+// naming the value; PROJ's English text shows only for a number without a
+// German text.
+TEST(OfficialFailures, CoordinatesOffTheirSystemAreRefusedInGerman) {
+  struct Case {
+    const char* from;
+    const char* to;
+    Point p;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"etrs89", "utm32", {95.0, 10.0, 0}, "Die Breite 95 liegt nicht zwischen -90° und 90°."},
+      {"etrs89", "gk", {-90.25, 10.0, 0}, "Die Breite -90,25 liegt nicht zwischen -90° und 90°."},
+      {"etrs89", "utm", {51.0, 190.0, 0}, "Die Länge 190 liegt nicht zwischen -180° und 180°."},
+      // PROJ's order for EPSG:4326 is latitude, longitude as well.
+      {"EPSG:4326", "gk3", {51.0, -180.5, 0}, "Die Länge -180,5 liegt nicht zwischen -180° und 180°."},
+      {"EPSG:4326", "EPSG:3857", {90.000001, 0.0, 0}, "Die Breite 90,000001 liegt nicht zwischen -90° und 90°."},
+  };
+  Transformer transformer(official_test::ProjDataDir());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    const auto error = ErrorOf([&] { transformer.Transform(ParseSystem(c.from), ParseSystem(c.to), c.p); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Kind(), ErrorKind::InvalidPoint);
+    EXPECT_EQ(std::string(error->what()), c.message);
+  }
+  // An easting far off its projection reaches PROJ, whose refusal comes in German.
+  const auto far = ErrorOf([&] {
+    transformer.Transform(ParseSystem("EPSG:25832"), ParseSystem("etrs89"), {1e12, 5e6, 0});
+  });
+  ASSERT_TRUE(far);
+  EXPECT_EQ(far->Kind(), ErrorKind::InvalidPoint) << far->what();
+  EXPECT_TRUE(Contains(far->what(), "Abbildung „ETRS89 / UTM zone 32N“")) << far->what();
+  EXPECT_FALSE(Contains(far->what(), "nvalid")) << far->what();
+}
+
+// Each error number a step can meet has its German text and kind; any other
+// number keeps PROJ's text.
+TEST(OfficialFailures, ProjErrorNumbersInGerman) {
+  struct Case {
+    int code;
+    ErrorKind kind;
+    const char* message;
+  };
+  const Case cases[] = {
+      {PROJ_ERR_COORD_TRANSFM_INVALID_COORD, ErrorKind::InvalidPoint,
+       "Der Punkt passt nicht zum Koordinatensystem: die Abbildung „X“ kann die Koordinaten nicht umrechnen."},
+      {PROJ_ERR_COORD_TRANSFM_OUTSIDE_PROJECTION_DOMAIN, ErrorKind::InvalidPoint,
+       "Der Punkt liegt außerhalb des Bereichs, in dem die Abbildung „X“ gilt."},
+      {PROJ_ERR_COORD_TRANSFM_NO_OPERATION, ErrorKind::OutsideArea,
+       "Für den Punkt hat die Abbildung „X“ keinen Rechenweg."},
+      {PROJ_ERR_COORD_TRANSFM_OUTSIDE_GRID, ErrorKind::OutsideArea,
+       "Der Punkt liegt außerhalb des Gitters der Abbildung „X“."},
+      {PROJ_ERR_COORD_TRANSFM_GRID_AT_NODATA, ErrorKind::OutsideArea,
+       "Das Gitter der Abbildung „X“ hat am Punkt keinen Wert."},
+      {PROJ_ERR_OTHER, ErrorKind::ProjFailure,
+       "PROJ konnte den Punkt nicht umrechnen. Abbildung „X“: Unbekannter Text."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    const Error error = StepError(c.code, "Abbildung", "X", "Unbekannter Text");
+    EXPECT_EQ(error.Kind(), c.kind);
+    EXPECT_EQ(std::string(error.what()), c.message);
+  }
+  EXPECT_TRUE(GridMissesPoint(PROJ_ERR_COORD_TRANSFM_OUTSIDE_GRID));
+  EXPECT_TRUE(GridMissesPoint(PROJ_ERR_COORD_TRANSFM_GRID_AT_NODATA));
+  EXPECT_FALSE(GridMissesPoint(PROJ_ERR_COORD_TRANSFM_INVALID_COORD));
+}
+
+namespace {
+
+// An NTv2 grid with zero shifts over whole degrees of longitude west..east
+// and latitude south..north, one node per degree.
+void WriteZeroNtv2(const std::filesystem::path& file, int west, int south, int east, int north) {
+  std::ofstream out(file, std::ios::binary);
+  auto text = [&](const char* key, const char* value) {
+    char record[16] = {};
+    std::memcpy(record, key, std::strlen(key));
+    std::memcpy(record + 8, value, std::strlen(value));
+    out.write(record, 16);
+  };
+  auto integer = [&](const char* key, std::int32_t value) {
+    char record[16] = {};
+    std::memcpy(record, key, std::strlen(key));
+    std::memcpy(record + 8, &value, sizeof value);
+    out.write(record, 16);
+  };
+  auto real = [&](const char* key, double value) {
+    char record[16] = {};
+    std::memcpy(record, key, std::strlen(key));
+    std::memcpy(record + 8, &value, sizeof value);
+    out.write(record, 16);
+  };
+  constexpr double kSecondsPerDegree = 3600.0;
+  integer("NUM_OREC", 11);
+  integer("NUM_SREC", 11);
+  integer("NUM_FILE", 1);
+  text("GS_TYPE", "SECONDS");
+  text("VERSION", "NTv2.0");
+  text("SYSTEM_F", "DHDN");
+  text("SYSTEM_T", "ETRS89");
+  real("MAJOR_F", 6377397.155);
+  real("MINOR_F", 6356078.963);
+  real("MAJOR_T", 6378137.0);
+  real("MINOR_T", 6356752.314);
+  text("SUB_NAME", "TEST");
+  text("PARENT", "NONE");
+  text("CREATED", "");
+  text("UPDATED", "");
+  real("S_LAT", south * kSecondsPerDegree);
+  real("N_LAT", north * kSecondsPerDegree);
+  real("E_LONG", -east * kSecondsPerDegree);  // NTv2 counts longitude positive west
+  real("W_LONG", -west * kSecondsPerDegree);
+  real("LAT_INC", kSecondsPerDegree);
+  real("LONG_INC", kSecondsPerDegree);
+  const std::int32_t nodes = (east - west + 1) * (north - south + 1);
+  integer("GS_COUNT", nodes);
+  const float zero[4] = {0.0f, 0.0f, 0.0f, 0.0f};  // shifts and their accuracies
+  for (std::int32_t i = 0; i < nodes; ++i) out.write(reinterpret_cast<const char*>(zero), sizeof zero);
+  text("END", "");
+}
+
+}  // namespace
+
+// A BeTA2007 grid that does not reach the point passes it on to the next
+// operation whose area holds it, as proj_trans does, instead of failing.
+TEST(OfficialFailures, GridMissingThePointPassesItOn) {
+  const std::string data = official_test::ProjDataDir();
+  ASSERT_FALSE(data.empty());
+  testing_support::TempDir dir;
+  std::filesystem::copy_file(std::filesystem::path(data) / "proj.db", dir.Path() / "proj.db");
+  WriteZeroNtv2(dir.Path() / "BETA2007.gsb", 9, 50, 11, 52);  // around Kassel only
+  Transformer transformer(dir.Path().string());
+
+  // Inside the small grid: BeTA2007 (with its zero shifts).
+  const Result kassel = transformer.Transform(ParseSystem("etrs89"), ParseSystem("gk3"), {51.3, 9.5, 0});
+  EXPECT_EQ(kassel.operation->code, "EPSG:15948");
+  // Munich lies in BeTA2007's area but outside this grid: the set for the
+  // south of the former West Germany (EPSG:1778) takes it.
+  const Result munich = transformer.Transform(ParseSystem("etrs89"), ParseSystem("gk4"), {48.14, 11.58, 0});
+  EXPECT_EQ(munich.operation->code, "EPSG:1778");
+  // Frankfurt (Oder): in BeTA2007's area, outside the grid and every other area.
+  const auto frankfurt = ErrorOf([&] {
+    transformer.Transform(ParseSystem("etrs89"), ParseSystem("gk5"), {52.34, 14.55, 0});
+  });
+  ASSERT_TRUE(frankfurt);
+  EXPECT_EQ(frankfurt->Kind(), ErrorKind::OutsideArea);
+  EXPECT_EQ(std::string(frankfurt->what()),
+            "Der Punkt liegt außerhalb des Gitters der Transformation „Inverse of DHDN to ETRS89 (8)“.");
 }

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "official_test_support.h"
+#include "decimal_text.h"
 #include "point_overview.h"
 
 using namespace Official;
@@ -210,3 +212,44 @@ TEST_F(PointOverview, PointOutsideGermanyIsAnError) {
 }
 
 }  // namespace
+
+// BeTA2007 is known by its grid, whatever operation carries it: WGS 84 to
+// DHDN (EPSG:15949) gets the same name and remark as DHDN to ETRS89.
+TEST_F(PointOverview, Beta2007KnownByItsGrid) {
+  const Result r = transformer_->Transform(ParseSystem("EPSG:4326"), ParseSystem("gk"), {51.0, 10.0, 0});
+  ASSERT_EQ(r.operation->code, "EPSG:15949");
+  const std::string summary = OperationSummary(*r.operation);
+  EXPECT_EQ(summary.rfind("BeTA2007 – ", 0), 0u) << summary;
+  EXPECT_TRUE(Contains(summary, "innerhalb der Länder meist Zentimeter bis Dezimeter")) << summary;
+  // A seven-parameter set stays without the name.
+  const Result s42 = transformer_->Transform(ParseSystem("s42gk4"), ParseSystem("utm33"), {4500000.0, 5800000.0, 0});
+  EXPECT_EQ(OperationSummary(*s42.operation).find("BeTA2007"), std::string::npos);
+}
+
+// The values' texts: fixed decimals where they fit in the room given, else
+// the shortest exact form with exponent; the string and the buffer agree.
+TEST(DecimalPointText, FixedDecimalsElseExponent) {
+  struct Case {
+    double value;
+    int decimals;
+    std::size_t room;
+    const char* text;
+  };
+  const Case cases[] = {
+      {5960328.2966806, 3, 64, "5960328.297"},
+      {-0.0000000004, 9, 64, "-0.000000000"},
+      {1e300, 3, 64, "1e+300"},
+      // A double's exact digits: 39 characters fit in 40, 41 do not.
+      {1e29, 9, 40, "99999999999999991433150857216.000000000"},
+      {1e30, 9, 40, "1e+30"},
+      {-2.2250738585072014e-308, 400, DecimalPointFallbackRoom, "-2.2250738585072014e-308"},
+      {-std::numeric_limits<double>::infinity(), 3, DecimalPointFallbackRoom, "-∞"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    char buffer[64];
+    char* const end = DecimalPointText(buffer, buffer + c.room, c.value, c.decimals);
+    EXPECT_EQ(std::string(buffer, end), c.text);
+    if (c.room == 64) EXPECT_EQ(DecimalPointText(c.value, c.decimals), c.text);
+  }
+}

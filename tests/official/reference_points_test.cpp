@@ -73,6 +73,7 @@ TEST_F(BeTA2007, EachConversionReportsItsOperation) {
     ASSERT_NE(r.operation, nullptr);
     EXPECT_EQ(r.operation->name, c.name);
     EXPECT_EQ(r.operation->code, c.code);
+    EXPECT_EQ(r.operation->projectionOnly, c.code[0] == '\0');  // no datum operation, no code
     ASSERT_TRUE(r.operation->accuracy);
     EXPECT_DOUBLE_EQ(*r.operation->accuracy, c.accuracy);
     if (c.grid) {

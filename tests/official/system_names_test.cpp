@@ -9,6 +9,7 @@
 #include "official_test_support.h"
 #include "system_names.h"
 #include "transformer.h"
+#include "zones.h"
 
 using namespace Official;
 using official_test::ErrorOf;
@@ -177,6 +178,34 @@ TEST_F(Zones, ANamedZoneMustMatchTheEasting) {
   const auto notANumber = ErrorOf([&] { Convert("gk4", "utm32", {4500000.0, nan, 0}); });
   ASSERT_TRUE(notANumber);
   EXPECT_EQ(notANumber->Kind(), ErrorKind::InvalidPoint);
+}
+
+// The zone errors in the names of the system list, with the name to give instead.
+TEST(ZoneErrors, NameTheSystemToGive) {
+  struct Case {
+    const char* system;
+    double easting;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"gk", 6500000.0, "Der Rechtswert 6500000,000 passt zu keiner Zone von gk (Zone 2–5): die Millionenstelle "
+                        "des Rechtswerts ist die Zonennummer."},
+      {"gk4", 3500000.0, "Der Rechtswert 3500000,000 gehört zu Zone 3, nicht zu gk4: bitte gk3 oder gk angeben."},
+      {"utm32z", 33500000.0, "Der Ostwert 33500000,000 trägt die Zone 33 vorn: bitte utm33z angeben."},
+      {"utm32z", 500000.0, "Der Ostwert 500000,000 trägt keine Zonennummer vorn (32xxxxxx), wie utm32z sie "
+                           "verlangt: bitte utm32 angeben."},
+      {"utm33z", 4500000.0, "Der Ostwert 4500000,000 passt nicht zu utm33z: ein UTM-Ostwert liegt unter 1000000 m "
+                            "oder trägt die Zonennummer vorn (33xxxxxx)."},
+      {"utm32", 33500000.0, "Der Ostwert 33500000,000 hat die Zonennummer vorn: bitte utm33z statt utm32 angeben."},
+      {"utm33", 4500000.0, "Der Ostwert 4500000,000 hat die Zonennummer vorn: bitte utm33z statt utm33 angeben."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.system) + " " + std::to_string(c.easting));
+    const auto error = ErrorOf([&] { SourceZone(ParseSystem(c.system), c.easting); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Kind(), ErrorKind::InvalidPoint);
+    EXPECT_EQ(std::string(error->what()), c.message);
+  }
 }
 
 TEST_F(Zones, EpsgKeepsProjsAxisOrder) {

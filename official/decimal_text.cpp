@@ -1,17 +1,26 @@
-#include "number_text.h"
+#include "decimal_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace Official {
 
-std::string DecimalPointText(double value, int decimals) {
-  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-∞" : "∞");
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+char* DecimalPointText(char* dst, char* limit, double value, int decimals) {
+  if (!std::isfinite(value)) {
+    const std::string_view text = std::isnan(value) ? "NaN" : (value < 0 ? "-∞" : "∞");
+    return std::copy(text.begin(), text.end(), dst);
+  }
+  auto r = std::to_chars(dst, limit, value, std::chars_format::fixed, decimals);
   // A value too long for fixed decimals (1e300) keeps its exponent.
-  if (r.ec != std::errc()) r = std::to_chars(buf, buf + sizeof buf, value);  // shortest exact form
-  return std::string(buf, r.ptr);
+  if (r.ec != std::errc()) r = std::to_chars(dst, limit, value);  // shortest exact form
+  return r.ptr;
+}
+
+std::string DecimalPointText(double value, int decimals) {
+  char buf[64];
+  return std::string(buf, DecimalPointText(buf, buf + sizeof buf, value, decimals));
 }
 
 std::string DecimalText(double value, int decimals) {
