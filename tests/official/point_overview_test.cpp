@@ -250,6 +250,8 @@ TEST(DecimalPointText, FixedDecimalsElseExponent) {
     char buffer[64];
     char* const end = DecimalPointText(buffer, buffer + c.room, c.value, c.decimals);
     EXPECT_EQ(std::string(buffer, end), c.text);
-    if (c.room == 64) EXPECT_EQ(DecimalPointText(c.value, c.decimals), c.text);
+    if (c.room == 64) {
+      EXPECT_EQ(DecimalPointText(c.value, c.decimals), c.text);
+    }
   }
 }
