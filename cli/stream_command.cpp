@@ -106,15 +106,20 @@ int ConvertFiles(const LineConversion& conversion, const StreamChoice& choice, s
   so.separator = choice.separator;
   so.threads = choice.threads ? choice.threads : std::max(1u, std::thread::hardware_concurrency());
   bool failed = false, stopped = false;
-  const Sink toOut = [&out](std::string_view s) { out.write(s.data(), static_cast<std::streamsize>(s.size())); };
+  bool written = false;  // a byte-order mark of a later input would land amid the output
+  const Sink toOut = [&out, &written](std::string_view s) {
+    written = written || !s.empty();
+    out.write(s.data(), static_cast<std::streamsize>(s.size()));
+  };
   const Sink toErr = [&err](std::string_view s) { err.write(s.data(), static_cast<std::streamsize>(s.size())); };
 
   const auto convert = [&](std::FILE* f, const std::string& name) {
     so.name = name;
+    so.atOutputStart = !written;
     const Source source = [f](char* buf, std::size_t n) { return std::fread(buf, 1, n, f); };
     const StreamResult r = ConvertStream(conversion, source, toOut, toErr, so);
     if (r.bad > 0) failed = true;
-    stopped = r.stopped;
+    stopped = stopped || r.stopped;  // that input wrote nothing; the next has rules of its own
     if (std::ferror(f)) {
       err << "gkconv: Lesefehler in \"" << (name.empty() ? "Standardeingabe" : name) << "\"\n";
       failed = true;
@@ -125,7 +130,6 @@ int ConvertFiles(const LineConversion& conversion, const StreamChoice& choice, s
     convert(stdin, "");
   } else {
     for (const std::string& file : files) {
-      if (stopped) break;
       std::FILE* f = file == "-" ? stdin : std::fopen(file.c_str(), "rb");
       if (!f) {
         err << "gkconv: Datei \"" << file << "\" kann nicht geöffnet werden\n";

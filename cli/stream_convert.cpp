@@ -438,7 +438,7 @@ StreamResult ConvertStream(const LineConversion& c, const Source& in, const Sink
   constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
   if (std::string_view(w->chunk.text).substr(0, Utf8Mark.size()) == Utf8Mark) {
     w->chunk.text.erase(0, Utf8Mark.size());
-    byteOrderMark = Utf8Mark;
+    if (options.atOutputStart) byteOrderMark = Utf8Mark;
   }
 
   // The rules settled on a copy from the first chunk's lines: then the

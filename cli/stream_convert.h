@@ -28,6 +28,10 @@ struct StreamOptions {
   unsigned threads = 1;   // converting threads for inputs of more than one chunk
   ColumnChoice columns;   // -c
   std::optional<Separator> separator;  // --separator
+  // Nothing has been written to the output yet (it is the input's own, or
+  // the first of several inputs that writes): only then is a byte-order mark
+  // of the input written back, which belongs at the start of a file alone.
+  bool atOutputStart = true;
 };
 
 struct StreamResult {
@@ -41,7 +45,7 @@ struct StreamResult {
 // point line becomes its converted line, an empty or "#" line and the
 // header pass through, a bad line becomes "# Fehler in Zeile N: ..." and a
 // message on `messages`.  A UTF-8 byte-order mark at the start is written
-// back at the start.  Each note of the converters (the operations used) goes
+// back at the start when options.atOutputStart.  Each note of the converters (the operations used) goes
 // to `messages` once, as "gkconv: NAME: note", when the first chunk that gave
 // it is written.
 StreamResult ConvertStream(const LineConversion& c, const Source& in, const Sink& out, const Sink& messages,
