@@ -339,13 +339,26 @@ LineKind ReadRun(std::string_view line, const PointDialect& d, PointFields& poin
   point.sideBySide = true;
   if (d.angles) {
     // A lone hemisphere letter in front: a name, or the latitude's letter?
+    // As a name, the run is the point.
     if (before.end > before.begin && before.end - before.begin == (before.quoted ? 3u : 1u) &&
         IsHemisphereLetter(line[before.quoted ? before.begin + 1 : before.begin])) {
+      for (int i = 0; i < count; ++i) point.suggestion[i] = run[i].field + 1;
       return LineKind::Ambiguous;
     }
-    // "N12 53.5 10.2 100": a point name N12, or 12°53.5' north?
-    if (d.separator == Separator::Blanks &&
-        (run[0].form == Dialog::AngleForm::Receiver) != (run[1].form == Dialog::AngleForm::Receiver)) {
+    // "N12 53.5 10.2 100": a point name N12, or 12°53.5' north?  And
+    // "17 N53 50.29794 E010 44.96526": a point number 17 in front, or 17°?
+    const bool firstReceiver = run[0].form == Dialog::AngleForm::Receiver;
+    if (d.separator == Separator::Blanks && firstReceiver != (run[1].form == Dialog::AngleForm::Receiver)) {
+      if (firstReceiver) {
+        // As a name, the first field of the receiver's angle; its second
+        // field starts the point.
+        if (run[1].field <= run[0].field + 1) return LineKind::Ambiguous;  // one field: unknown
+        point.suggestion[0] = run[0].field + 2;
+        for (int i = 1; i < count; ++i) point.suggestion[i] = run[i].field + 1;
+      } else {
+        // As a point number, the first value; the point follows.
+        for (int i = 1; i < count; ++i) point.suggestion[i - 1] = run[i].field + 1;
+      }
       return LineKind::Ambiguous;
     }
   }
