@@ -30,7 +30,6 @@ unsigned DigitValue(char c) { return static_cast<unsigned char>(c - '0'); }
 inline const char* ReadDigits(const char* p, const char* end, std::uint64_t& m) {
   if constexpr (std::endian::native == std::endian::little) {
     constexpr std::uint64_t kOnes = 0x0101010101010101;
-    static constexpr std::uint64_t kPow10[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
     while (end - p >= 8) {
       std::uint64_t word;
       std::memcpy(&word, p, 8);
@@ -48,7 +47,7 @@ inline const char* ReadDigits(const char* p, const char* end, std::uint64_t& m) 
       v = v * 10 + (v >> 8);
       v = (((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
            (((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >> 32;
-      m = m * kPow10[count] + v;
+      m = m * Geoid::Pow10Int[count] + v;  // a constant table, count of 1 to 8
       p += count;
       if (count < 8) return p;
     }
@@ -205,9 +204,6 @@ class Tokens {
     }
     return true;
   }
-
-  // The field number of the next token.
-  int FieldNumber() const { return field_; }
 
  private:
   // An unquoted token at p in a blank-separated line.
