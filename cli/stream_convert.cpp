@@ -14,6 +14,7 @@
 #include "error.h"
 #include "point_reader.h"
 #include "point_writer.h"
+#include "text_file.h"
 
 namespace gkconv {
 namespace {
@@ -435,10 +436,9 @@ StreamResult ConvertStream(const LineConversion& c, const Source& in, const Sink
 
   std::unique_ptr<Work> w = take();
   if (!chunker.Next(w->chunk)) return result;
-  constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
-  if (std::string_view(w->chunk.text).substr(0, Utf8Mark.size()) == Utf8Mark) {
-    w->chunk.text.erase(0, Utf8Mark.size());
-    if (options.atOutputStart) byteOrderMark = Utf8Mark;
+  if (std::string_view(w->chunk.text).starts_with(Dialog::Utf8Bom)) {
+    w->chunk.text.erase(0, Dialog::Utf8Bom.size());
+    if (options.atOutputStart) byteOrderMark = Dialog::Utf8Bom;
   }
 
   // The rules settled on a copy from the first chunk's lines: then the

@@ -39,9 +39,11 @@
 #include "input_dialect.h"
 #include "point_reader.h"
 #include "stream_convert.h"
+#include "text_file.h"
 
 namespace {
 
+using Dialog::Utf8Bom;
 using gkconv::LineKind;
 using gkconv::Separator;
 
@@ -259,9 +261,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::size_t> otherPieces = {std::size_t{1} + blockChoice % 64 + blockOffset % 3};
 
   // The reader's own view of the input, line by line, as the stream sees it.
-  constexpr std::string_view Mark = "\xEF\xBB\xBF";
-  const bool marked = std::string_view(input).substr(0, Mark.size()) == Mark;
-  const std::vector<std::string_view> lines = LinesOf(std::string_view(input).substr(marked ? Mark.size() : 0));
+  const bool marked = std::string_view(input).substr(0, Utf8Bom.size()) == Utf8Bom;
+  const std::vector<std::string_view> lines = LinesOf(std::string_view(input).substr(marked ? Utf8Bom.size() : 0));
   gkconv::InputDialect dialect(columns, c.kind->anglesIn);
   Model model;
   std::vector<LineKind> kinds;
@@ -311,12 +312,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "a stopped input wrote " + fuzz::Shown(a.out) + " " + fuzz::Shown(a.messages));
   } else {
     FUZZ_CHECK(!a.result.stopped, "stopped: " + a.messages);
-    FUZZ_CHECK(std::string_view(a.out).substr(0, marked ? Mark.size() : 0) == (marked ? Mark : ""),
+    FUZZ_CHECK(std::string_view(a.out).substr(0, marked ? Utf8Bom.size() : 0) == (marked ? Utf8Bom : ""),
                "byte-order mark lost");
-    const std::vector<std::string_view> out = LinesOf(std::string_view(a.out).substr(marked ? Mark.size() : 0));
+    const std::vector<std::string_view> out = LinesOf(std::string_view(a.out).substr(marked ? Utf8Bom.size() : 0));
     FUZZ_CHECK(out.size() == lines.size(), std::to_string(out.size()) + " output lines for " +
                                                std::to_string(lines.size()) + " input lines: " + fuzz::Shown(input));
-    FUZZ_CHECK(a.out.size() == (marked ? Mark.size() : 0) || a.out.back() == '\n', "output ends without a line end");
+    FUZZ_CHECK(a.out.size() == (marked ? Utf8Bom.size() : 0) || a.out.back() == '\n', "output ends without a line end");
 
     std::uint64_t errorLines = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
