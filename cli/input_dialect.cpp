@@ -5,6 +5,7 @@
 
 #include "box_number.h"
 #include "characters.h"
+#include "whole_number.h"
 
 namespace gkconv {
 namespace {
@@ -113,10 +114,9 @@ std::optional<ColumnChoice> ParseColumns(std::string_view text, int fewest) {
     bool digits = true;
     for (const char ch : item) digits = digits && IsDigit(ch);
     if (digits) {
-      if (item.size() > 6) return std::nullopt;
-      const int n = std::stoi(std::string(item));
-      if (n < 1 || n > MaxColumn) return std::nullopt;
-      c.numbers[i] = n;
+      const std::optional<long> n = ParseWholeNumber(item, 1, MaxColumn);
+      if (!n) return std::nullopt;
+      c.numbers[i] = static_cast<int>(*n);
     } else {
       double number;
       if (Dialog::TryBoxNumber(item, ",", number) == 0) return std::nullopt;  // a number, but no column

@@ -4,20 +4,10 @@
 #include <cstdio>
 #include <thread>
 
+#include "whole_number.h"
+
 namespace gkconv {
 namespace {
-
-// A whole number from 1 to `most`.
-std::optional<unsigned> ParseCount(const std::string& text, unsigned most) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  unsigned long v = 0;
-  for (const char ch : text) {
-    if (ch < '0' || ch > '9') return std::nullopt;
-    v = v * 10 + static_cast<unsigned>(ch - '0');
-  }
-  if (v < 1 || v > most) return std::nullopt;
-  return static_cast<unsigned>(v);
-}
 
 // An operand (a file, a number, also a negative one) rather than an option.
 bool IsOperand(const std::string& a) {
@@ -43,12 +33,12 @@ OptionTaken TakeStreamArgument(const std::vector<std::string>& args, std::size_t
     return OptionTaken::Yes;
   }
   if (a == "--threads") {
-    const auto n = hasValue ? ParseCount(args[i + 1], 256) : std::nullopt;
+    const auto n = hasValue ? ParseWholeNumber(args[i + 1], 1, 256) : std::nullopt;
     if (!n) {
       err << "gkconv: --threads braucht eine ganze Zahl von 1 bis 256\n";
       return OptionTaken::Wrong;
     }
-    choice.threads = *n;
+    choice.threads = static_cast<unsigned>(*n);
   } else if (a == "-c" || a == "--columns") {
     const auto columns = hasValue ? ParseColumns(args[i + 1], fewestColumns) : std::nullopt;
     if (!columns) {

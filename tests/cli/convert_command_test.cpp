@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <optional>
 #include <sstream>
 
 #include "common/default_points.h"
@@ -9,6 +10,7 @@
 #include "convert_command.h"
 #include "pipelines.h"
 #include "shift_settings.h"
+#include "whole_number.h"
 
 using namespace gkconv;
 using testing_support::TempDir;
@@ -189,6 +191,50 @@ TEST(Gkconv, WrongOptionsExitTwoWithUsage) {
   EXPECT_NE(help.out.find("gk2wgs84"), std::string::npos);
 }
 
+// The whole numbers of --strip, --threads and -c: the whole text, within
+// the range, a sign only where the range goes below zero.
+TEST(Gkconv, WholeNumbersOfTheOptions) {
+  const struct {
+    const char* text;
+    long least, most;
+    std::optional<long> value;
+  } cases[] = {
+      {"3", -32768, 32767, 3},
+      {"-32768", -32768, 32767, -32768},
+      {"+32767", -32768, 32767, 32767},
+      {"32768", -32768, 32767, std::nullopt},
+      {"-32769", -32768, 32767, std::nullopt},
+      {"99999999999999999999999", -32768, 32767, std::nullopt},
+      {"+", -32768, 32767, std::nullopt},
+      {"-", -32768, 32767, std::nullopt},
+      {"+-3", -32768, 32767, std::nullopt},
+      {"", 1, 256, std::nullopt},
+      {"256", 1, 256, 256},
+      {"0", 1, 256, std::nullopt},
+      {"+4", 1, 256, std::nullopt},
+      {"-4", 1, 256, std::nullopt},
+      {"4 ", 1, 256, std::nullopt},
+      {" 4", 1, 256, std::nullopt},
+      {"4x", 1, 256, std::nullopt},
+      {"4.0", 1, 256, std::nullopt},
+      {"100000", 1, 100000, 100000},
+      {"100001", 1, 100000, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseWholeNumber(c.text, c.least, c.most), c.value) << "\"" << c.text << "\"";
+  }
+  // As the options take them.
+  EXPECT_EQ(Gkconv({"krass2bessel", "--strip", "+4", "4417807.78", "5968789.62", "0"}).status, 0);
+  EXPECT_EQ(Gkconv({"krass2bessel", "--threads", "2", "4417807.78", "5968789.62", "0"}).status, 0);
+  const Result far = Gkconv({"krass2bessel", "-c", "1,2,100001", "x"});
+  EXPECT_EQ(far.status, 2);
+  EXPECT_EQ(far.err.rfind("gkconv: -c braucht drei verschiedene Spalten A,B,C: Nummern ab 1 (2,3,4) oder Namen aus "
+                          "der Kopfzeile (Rechtswert,Hochwert,Höhe)\n",
+                          0),
+            0u)
+      << far.err;
+}
+
 TEST(Gkconv, VersionFromTheBuild) {
   const Result r = Gkconv({"--version"});
   EXPECT_EQ(r.status, 0);
@@ -215,7 +261,9 @@ TEST(Gkconv, AnglesAsArgumentsAndColumnsOfFiles) {
   // converted; the file behind it has rules of its own and is converted.
   const Result r = Gkconv({"krass2bessel", dir.File("a.txt"), dir.File("pnr.txt"), dir.File("c.txt")});
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.out, "  3615233.243\t  5968895.872\t        1.791\n  3615233.243\t  5968895.872\t        1.791\n");
+  EXPECT_EQ(r.out,
+            "  3615233.243\t  5968895.872\t        1.791\n"
+            "  3615233.243\t  5968895.872\t        1.791\n");
   EXPECT_NE(r.err.find("pnr.txt, Zeile 1: "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("-c 2,3,4"), std::string::npos) << r.err;
   const Result c = Gkconv({"krass2bessel", "-c", "2,3,4", dir.File("pnr.txt")});
