@@ -90,6 +90,11 @@ bool PointArguments(const std::vector<std::string>& operands, PointShape shape, 
 }
 
 int ConvertFiles(const LineConversion& conversion, const StreamChoice& choice, std::ostream& out, std::ostream& err) {
+  ConverterPool converters(conversion);
+  return ConvertFiles(converters, choice, out, err);
+}
+
+int ConvertFiles(ConverterPool& converters, const StreamChoice& choice, std::ostream& out, std::ostream& err) {
   const std::vector<std::string>& files = choice.operands;
   StreamOptions so;
   so.columns = choice.columns;
@@ -107,7 +112,7 @@ int ConvertFiles(const LineConversion& conversion, const StreamChoice& choice, s
     so.name = name;
     so.atOutputStart = !written;
     const Source source = [f](char* buf, std::size_t n) { return std::fread(buf, 1, n, f); };
-    const StreamResult r = ConvertStream(conversion, source, toOut, toErr, so);
+    const StreamResult r = ConvertStream(converters, source, toOut, toErr, so);
     if (r.bad > 0) failed = true;
     stopped = stopped || r.stopped;  // that input wrote nothing; the next has rules of its own
     if (std::ferror(f)) {

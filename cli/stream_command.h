@@ -51,6 +51,9 @@ bool PointArguments(const std::vector<std::string>& operands, PointShape shape, 
 // the exit status: 0 all converted, 1 bad lines or files, 2 an input that is
 // not unambiguous (also when other files had bad lines).
 int ConvertFiles(const LineConversion& conversion, const StreamChoice& choice, std::ostream& out, std::ostream& err);
+// The same with the converters of `converters` (and those it holds already),
+// kept from one file to the next.
+int ConvertFiles(ConverterPool& converters, const StreamChoice& choice, std::ostream& out, std::ostream& err);
 
 // Flushes out; false (and a message on err) when the output could not be written.
 bool OutputWritten(std::ostream& out, std::ostream& err);

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conversion.h"
 #include "input_dialect.h"
@@ -49,6 +52,31 @@ struct StreamResult {
 // to `messages` once, as "gkconv: NAME: note", when the first chunk that gave
 // it is written.
 StreamResult ConvertStream(const LineConversion& c, const Source& in, const Sink& out, const Sink& messages,
+                           const StreamOptions& options);
+
+// The converters of a conversion: each converts one chunk at a time, and
+// there are as many as chunks were converted at once.  Kept across the
+// inputs of one run, they prepare their work (PROJ's operations) once.
+class ConverterPool {
+ public:
+  explicit ConverterPool(const LineConversion& conversion) : conversion_(conversion) {}
+
+  const LineConversion& Conversion() const { return conversion_; }
+
+  // An idle converter, or a new one made on the calling thread.
+  std::unique_ptr<LineConverter> Take();
+  // Returns a converter taken, or adds one made beforehand.
+  void Give(std::unique_ptr<LineConverter> converter);
+
+ private:
+  const LineConversion& conversion_;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<LineConverter>> idle_;
+};
+
+// The same with the converters of `converters`, which keeps them for the
+// next input.
+StreamResult ConvertStream(ConverterPool& converters, const Source& in, const Sink& out, const Sink& messages,
                            const StreamOptions& options);
 
 // A classic conversion as the stream converts it; c must outlive it.
