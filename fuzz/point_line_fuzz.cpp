@@ -2,8 +2,10 @@
 //
 // The reading of a grid input (krass2bessel, gk2wgs84) without -c is
 // compared with a plain reading of the documented rules: the first line
-// that is neither empty nor a "#" line and holds no number under any
-// separator is the header; the first line under which one of ";", TAB, ","
+// that is neither empty nor a "#" line and holds no number among the fields
+// of its own separator (the first of ";", TAB and "," it holds, else
+// blanks) nor two numbers in a row under another separator is the header;
+// the first line under which one of ";", TAB, ","
 // and blanks (in this order) gives a run of three or more numbers settles
 // that separator, and a run of more than three stops the input, as does
 // another point (or none but more than three numbers) under a later
@@ -159,11 +161,20 @@ struct Model {
     if (PassThrough(line)) return {LineKind::PassThrough};
     if (!firstSeen) {
       firstSeen = true;
+      Separator own = Separator::Blanks;
+      for (const Separator s : Order) {
+        if (s != Separator::Blanks && line.find(static_cast<char>(s)) != std::string_view::npos) {
+          own = s;
+          break;
+        }
+      }
       bool number = false;
       for (const Separator s : Order) {
+        int run = 0;
         for (const ModelField& f : Split(line, s)) {
           double v;
-          number = number || NumberOf(f, s, v) != 13;
+          run = NumberOf(f, s, v) != 13 ? run + 1 : 0;
+          number = number || (s == own ? run >= 1 : run >= 2);
         }
       }
       if (!number) return {LineKind::PassThrough};  // the header
