@@ -1,5 +1,6 @@
 #include "convert_command.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "shift_settings.h"
 #include "stream_command.h"
 #include "stream_convert.h"
+#include "whole_number.h"
 
 namespace gkconv {
 
@@ -59,7 +61,8 @@ std::string Usage() {
       "  \"P17\",\"4417807.78\",\"5968789.62\",\"0\"       englisches CSV\n"
       "Ohne -c ist der Punkt die erste Folge von drei Zahlen. Beginnt die erste\n"
       "Punktzeile mit mehr als drei Zahlen, wird die Datei nicht umgerechnet\n"
-      "(Rückgabewert 2), bis -c die Spalten nennt; eine spätere ist eine Fehlerzeile.\n"
+      "(Rückgabewert 2, die anderen Dateien schon), bis -c die Spalten nennt; eine\n"
+      "spätere solche Zeile ist eine Fehlerzeile.\n"
       "-c A,B,C     die Spalten (ab 1) von Rechtswert, Hochwert und Höhe (wgs2gk:\n"
       "             Breite, Länge, Höhe) oder ihre Namen in der Kopfzeile; alle\n"
       "             anderen Felder bleiben an ihrem Platz:\n"
@@ -116,21 +119,6 @@ struct Options {
   bool version = false;
 };
 
-// A whole number of the 16-bit range.
-std::optional<std::int16_t> ParseStrip(const std::string& text) {
-  if (text.empty() || text.size() > 7) return std::nullopt;
-  std::size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
-  if (i == text.size()) return std::nullopt;
-  long v = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    v = v * 10 + (text[i] - '0');
-  }
-  if (text[0] == '-') v = -v;
-  if (v < -32768 || v > 32767) return std::nullopt;
-  return static_cast<std::int16_t>(v);
-}
-
 std::optional<Geoid::ShiftParameters> ParseParams(const std::string& text) {
   double v[7];
   std::size_t pos = 0;
@@ -186,12 +174,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
     if (a == "--full") {
       c.full = true;
     } else if (a == "--strip" && pipeline != Geoid::Pipeline::GK2WGS84) {
-      const auto k = hasValue ? ParseStrip(args[i + 1]) : std::nullopt;
+      const auto k = hasValue ? ParseWholeNumber(args[i + 1], INT16_MIN, INT16_MAX) : std::nullopt;
       if (!k) {
         err << "gkconv: --strip braucht eine ganze Zahl von -32768 bis 32767\n";
         return std::nullopt;
       }
-      c.strip = *k;
+      c.strip = static_cast<std::int16_t>(*k);
       stripGiven = true;
       ++i;
     } else if (a == "--version") {

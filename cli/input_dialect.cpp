@@ -5,6 +5,7 @@
 
 #include "box_number.h"
 #include "characters.h"
+#include "whole_number.h"
 
 namespace gkconv {
 namespace {
@@ -61,19 +62,38 @@ char DecimalMarkOf(std::string_view line, Separator s, const PointFields& p) {
   return point ? '.' : ',';
 }
 
-std::string AmbiguityMessage(const PointFields& p, PointShape shape) {
-  const char* const coordinates = shape.angles ? "Breite, Länge" : "Rechtswert, Hochwert";
-  std::string columns = "2,3,4";
-  if (p.suggestion[0] > 0 && p.suggestion[1] > 0 && p.suggestion[2] > 0) {
-    columns = std::to_string(p.suggestion[0]) + "," + std::to_string(p.suggestion[1]) + "," +
-              std::to_string(p.suggestion[2]);
+// Whether a field of the line split at s is a value as a whole.
+bool AnyFieldHoldsValue(std::string_view line, Separator s, bool angles) {
+  FieldCursor cursor(line, s);
+  Field f;
+  while (cursor.Next(f)) {
+    if (f.quoting == Quoting::Broken) continue;  // text
+    const std::string text = f.quoting == Quoting::Escaped
+                                 ? Unquote(line, f)
+                                 : std::string(line.substr(f.textBegin, f.textEnd - f.textBegin));
+    if (HoldsValue(text, s, angles)) return true;
   }
-  std::string text = std::string("nicht eindeutig, welche Zahlen der Punkt sind (mehr als ") +
-                     (shape.heightOptional ? "zwei oder drei" : "drei") +
-                     " hintereinander oder Winkel in gemischter Form); die Spalten von " + coordinates +
-                     " und Höhe mit -c angeben, z. B. -c " + columns + " bei Punktnummer, " + coordinates + ", Höhe";
-  if (shape.heightOptional) text += " (ohne Höhe: -c " + columns.substr(0, columns.rfind(',')) + ")";
-  return text + "; es wurde nichts umgerechnet";
+  return false;
+}
+
+std::string AmbiguityMessage(const PointFields& p, PointShape shape) {
+  const std::string coordinates = shape.angles ? "Breite, Länge" : "Rechtswert, Hochwert";
+  const int* const s = p.suggestion;
+  std::string example;  // the columns of the line itself where they are known
+  if (s[0] > 0 && s[1] > 0 && s[2] > 0) {
+    const std::string two = std::to_string(s[0]) + "," + std::to_string(s[1]);
+    example = "-c " + two + "," + std::to_string(s[2]) + " bei Punktnummer, " + coordinates + ", Höhe";
+    if (shape.heightOptional) example += " (ohne Höhe: -c " + two + ")";
+  } else if (s[0] > 0 && s[1] > 0 && shape.heightOptional) {
+    example = "-c " + std::to_string(s[0]) + "," + std::to_string(s[1]) + " bei Punktnummer, " + coordinates;
+  } else {
+    example = "-c 2,3,4 bei Punktnummer, " + coordinates + ", Höhe";
+    if (shape.heightOptional) example += " (ohne Höhe: -c 2,3)";
+  }
+  return std::string("nicht eindeutig, welche Zahlen der Punkt sind (mehr als ") +
+         (shape.heightOptional ? "zwei oder drei" : "drei") +
+         " hintereinander oder Winkel in gemischter Form); die Spalten von " + coordinates +
+         " und Höhe mit -c angeben, z. B. " + example + "; es wurde nichts umgerechnet";
 }
 
 }  // namespace
@@ -94,10 +114,9 @@ std::optional<ColumnChoice> ParseColumns(std::string_view text, int fewest) {
     bool digits = true;
     for (const char ch : item) digits = digits && IsDigit(ch);
     if (digits) {
-      if (item.size() > 6) return std::nullopt;
-      const int n = std::stoi(std::string(item));
-      if (n < 1 || n > MaxColumn) return std::nullopt;
-      c.numbers[i] = n;
+      const std::optional<long> n = ParseWholeNumber(item, 1, MaxColumn);
+      if (!n) return std::nullopt;
+      c.numbers[i] = static_cast<int>(*n);
     } else {
       double number;
       if (Dialog::TryBoxNumber(item, ",", number) == 0) return std::nullopt;  // a number, but no column
@@ -140,17 +159,28 @@ std::string FoldedName(std::string_view name) {
   return out;
 }
 
-bool IsHeader(std::string_view line, bool angles) {
+bool IsHeader(std::string_view line, bool angles, std::optional<Separator> separator) {
+  if (separator) return !AnyFieldHoldsValue(line, *separator, angles);
+  // The line's own separator: the first of ";", TAB and "," it holds, else
+  // blanks.  A column name with a number in it ("Höhe 2016") is one field.
+  Separator own = Separator::Blanks;
   for (const Separator s : Candidates) {
-    FieldCursor cursor(line, s);
-    Field f;
-    while (cursor.Next(f)) {
-      if (f.quoting == Quoting::Broken) continue;  // text
-      const std::string text = f.quoting == Quoting::Escaped
-                                   ? Unquote(line, f)
-                                   : std::string(line.substr(f.textBegin, f.textEnd - f.textBegin));
-      if (HoldsValue(text, s, angles)) return false;
+    if (s != Separator::Blanks && line.find(static_cast<char>(s)) != std::string_view::npos) {
+      own = s;
+      break;
     }
+  }
+  if (AnyFieldHoldsValue(line, own, angles)) return false;
+  // Split otherwise, a line with values in a row is a point line whose text
+  // holds that separator ("P1 4417807.78 5968789.62 0 Notiz; alt").
+  for (const Separator s : Candidates) {
+    if (s == own) continue;
+    PointDialect d;
+    d.separator = s;
+    d.angles = angles;
+    d.values = 0;  // two values in a row are enough
+    PointFields p{};
+    if (ReadPoint(line, d, p) != LineKind::NoPoint) return false;
   }
   return true;
 }
@@ -183,7 +213,7 @@ InputDialect::Outcome InputDialect::Settle(std::string_view line, LineKind& kind
   if (IsPassThrough(line)) return Outcome::PassThrough;
   if (!firstLineSeen_) {
     firstLineSeen_ = true;
-    if (IsHeader(line, shape_.angles)) {
+    if (IsHeader(line, shape_.angles, separator_)) {
       header_ = std::string(line);
       return Outcome::PassThrough;
     }

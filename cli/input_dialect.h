@@ -4,8 +4,8 @@
 //   (stream_convert.cpp): it is written back and not part of a field.
 // - The first line that is neither empty nor a "#" comment and holds no
 //   value (no field that is a number, or an angle where angles are read,
-//   whichever separator splits it) is the header: it passes through, and
-//   -c may name its columns.
+//   as a whole; see IsHeader) is the header: it passes through, and -c may
+//   name its columns.
 // - The first line that holds the point settles the separator: of ";",
 //   TAB, "," and blanks the first under which the line holds three values
 //   in a row (with -c: values in the chosen columns), unless the user named
@@ -56,8 +56,12 @@ struct PointShape {
   bool heightOptional = false;  // two values, or three with the height (gkconv transform)
 };
 
-// The lines of a header: true when the line holds no value.
-bool IsHeader(std::string_view line, bool angles);
+// The lines of a header: true when the line holds no value.  A field is a
+// value only as a whole; the fields are those of `separator` (--separator),
+// else of the line's own separator (the first of ";", TAB and "," in it,
+// else blanks), and a line that split at another separator holds two or
+// three values in a row is no header either.
+bool IsHeader(std::string_view line, bool angles, std::optional<Separator> separator = std::nullopt);
 
 // The text of --separator: semicolon or ";", tab, comma or ",", blank.
 std::optional<Separator> ParseSeparator(std::string_view text);

@@ -30,7 +30,6 @@ unsigned DigitValue(char c) { return static_cast<unsigned char>(c - '0'); }
 inline const char* ReadDigits(const char* p, const char* end, std::uint64_t& m) {
   if constexpr (std::endian::native == std::endian::little) {
     constexpr std::uint64_t kOnes = 0x0101010101010101;
-    static constexpr std::uint64_t kPow10[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
     while (end - p >= 8) {
       std::uint64_t word;
       std::memcpy(&word, p, 8);
@@ -48,7 +47,7 @@ inline const char* ReadDigits(const char* p, const char* end, std::uint64_t& m) 
       v = v * 10 + (v >> 8);
       v = (((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
            (((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >> 32;
-      m = m * kPow10[count] + v;
+      m = m * Geoid::Pow10Int[count] + v;  // a constant table, count of 1 to 8
       p += count;
       if (count < 8) return p;
     }
@@ -206,9 +205,6 @@ class Tokens {
     return true;
   }
 
-  // The field number of the next token.
-  int FieldNumber() const { return field_; }
-
  private:
   // An unquoted token at p in a blank-separated line.
   bool NextInBlankLine(std::size_t p, Token& t) {
@@ -339,13 +335,26 @@ LineKind ReadRun(std::string_view line, const PointDialect& d, PointFields& poin
   point.sideBySide = true;
   if (d.angles) {
     // A lone hemisphere letter in front: a name, or the latitude's letter?
+    // As a name, the run is the point.
     if (before.end > before.begin && before.end - before.begin == (before.quoted ? 3u : 1u) &&
         IsHemisphereLetter(line[before.quoted ? before.begin + 1 : before.begin])) {
+      for (int i = 0; i < count; ++i) point.suggestion[i] = run[i].field + 1;
       return LineKind::Ambiguous;
     }
-    // "N12 53.5 10.2 100": a point name N12, or 12°53.5' north?
-    if (d.separator == Separator::Blanks &&
-        (run[0].form == Dialog::AngleForm::Receiver) != (run[1].form == Dialog::AngleForm::Receiver)) {
+    // "N12 53.5 10.2 100": a point name N12, or 12°53.5' north?  And
+    // "17 N53 50.29794 E010 44.96526": a point number 17 in front, or 17°?
+    const bool firstReceiver = run[0].form == Dialog::AngleForm::Receiver;
+    if (d.separator == Separator::Blanks && firstReceiver != (run[1].form == Dialog::AngleForm::Receiver)) {
+      if (firstReceiver) {
+        // As a name, the first field of the receiver's angle; its second
+        // field starts the point.
+        if (run[1].field <= run[0].field + 1) return LineKind::Ambiguous;  // one field: unknown
+        point.suggestion[0] = run[0].field + 2;
+        for (int i = 1; i < count; ++i) point.suggestion[i] = run[i].field + 1;
+      } else {
+        // As a point number, the first value; the point follows.
+        for (int i = 1; i < count; ++i) point.suggestion[i - 1] = run[i].field + 1;
+      }
       return LineKind::Ambiguous;
     }
   }

@@ -72,9 +72,11 @@ struct PointFields {
   // them (always so without chosen columns).
   bool sideBySide = true;
   int badColumn = 0;  // 1-based, for MissingColumn and NotAValue
-  // For Ambiguous: 1-based field numbers of the second to fourth value of
-  // the run (the columns when the first is a point number), 0 when unknown.
-  // Of a run of three where a point has two: the second and third.
+  // For Ambiguous: 1-based field numbers of the point's values when the
+  // first field of the run (or the lone letter in front of it) is a point
+  // number or name, 0 when unknown: of a run of more values than a point
+  // has, the second to fourth value; of a run of mixed angle forms, the
+  // values behind that first field (two where only two follow).
   int suggestion[3] = {0, 0, 0};
 };
 

@@ -4,20 +4,10 @@
 #include <cstdio>
 #include <thread>
 
+#include "whole_number.h"
+
 namespace gkconv {
 namespace {
-
-// A whole number from 1 to `most`.
-std::optional<unsigned> ParseCount(const std::string& text, unsigned most) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  unsigned long v = 0;
-  for (const char ch : text) {
-    if (ch < '0' || ch > '9') return std::nullopt;
-    v = v * 10 + static_cast<unsigned>(ch - '0');
-  }
-  if (v < 1 || v > most) return std::nullopt;
-  return static_cast<unsigned>(v);
-}
 
 // An operand (a file, a number, also a negative one) rather than an option.
 bool IsOperand(const std::string& a) {
@@ -43,12 +33,12 @@ OptionTaken TakeStreamArgument(const std::vector<std::string>& args, std::size_t
     return OptionTaken::Yes;
   }
   if (a == "--threads") {
-    const auto n = hasValue ? ParseCount(args[i + 1], 256) : std::nullopt;
+    const auto n = hasValue ? ParseWholeNumber(args[i + 1], 1, 256) : std::nullopt;
     if (!n) {
       err << "gkconv: --threads braucht eine ganze Zahl von 1 bis 256\n";
       return OptionTaken::Wrong;
     }
-    choice.threads = *n;
+    choice.threads = static_cast<unsigned>(*n);
   } else if (a == "-c" || a == "--columns") {
     const auto columns = hasValue ? ParseColumns(args[i + 1], fewestColumns) : std::nullopt;
     if (!columns) {
@@ -100,21 +90,31 @@ bool PointArguments(const std::vector<std::string>& operands, PointShape shape, 
 }
 
 int ConvertFiles(const LineConversion& conversion, const StreamChoice& choice, std::ostream& out, std::ostream& err) {
+  ConverterPool converters(conversion);
+  return ConvertFiles(converters, choice, out, err);
+}
+
+int ConvertFiles(ConverterPool& converters, const StreamChoice& choice, std::ostream& out, std::ostream& err) {
   const std::vector<std::string>& files = choice.operands;
   StreamOptions so;
   so.columns = choice.columns;
   so.separator = choice.separator;
   so.threads = choice.threads ? choice.threads : std::max(1u, std::thread::hardware_concurrency());
   bool failed = false, stopped = false;
-  const Sink toOut = [&out](std::string_view s) { out.write(s.data(), static_cast<std::streamsize>(s.size())); };
+  bool written = false;  // a byte-order mark of a later input would land amid the output
+  const Sink toOut = [&out, &written](std::string_view s) {
+    written = written || !s.empty();
+    out.write(s.data(), static_cast<std::streamsize>(s.size()));
+  };
   const Sink toErr = [&err](std::string_view s) { err.write(s.data(), static_cast<std::streamsize>(s.size())); };
 
   const auto convert = [&](std::FILE* f, const std::string& name) {
     so.name = name;
+    so.atOutputStart = !written;
     const Source source = [f](char* buf, std::size_t n) { return std::fread(buf, 1, n, f); };
-    const StreamResult r = ConvertStream(conversion, source, toOut, toErr, so);
+    const StreamResult r = ConvertStream(converters, source, toOut, toErr, so);
     if (r.bad > 0) failed = true;
-    stopped = r.stopped;
+    stopped = stopped || r.stopped;  // that input wrote nothing; the next has rules of its own
     if (std::ferror(f)) {
       err << "gkconv: Lesefehler in \"" << (name.empty() ? "Standardeingabe" : name) << "\"\n";
       failed = true;
@@ -125,7 +125,6 @@ int ConvertFiles(const LineConversion& conversion, const StreamChoice& choice, s
     convert(stdin, "");
   } else {
     for (const std::string& file : files) {
-      if (stopped) break;
       std::FILE* f = file == "-" ? stdin : std::fopen(file.c_str(), "rb");
       if (!f) {
         err << "gkconv: Datei \"" << file << "\" kann nicht geöffnet werden\n";

@@ -45,10 +45,15 @@ bool PointArguments(const std::vector<std::string>& operands, PointShape shape, 
                     PointFields& point);
 
 // Converts the files of choice.operands (standard input without any, and
-// for "-") one after another into out, messages on err; an input that cannot
-// be read unambiguously stops the files behind it.  Returns the exit status:
-// 0 all converted, 1 bad lines or files, 2 an input that is not unambiguous.
+// for "-") one after another into out, messages on err.  Each input settles
+// its own rules: one that cannot be read unambiguously writes nothing but
+// its message, and the files behind it are converted all the same.  Returns
+// the exit status: 0 all converted, 1 bad lines or files, 2 an input that is
+// not unambiguous (also when other files had bad lines).
 int ConvertFiles(const LineConversion& conversion, const StreamChoice& choice, std::ostream& out, std::ostream& err);
+// The same with the converters of `converters` (and those it holds already),
+// kept from one file to the next.
+int ConvertFiles(ConverterPool& converters, const StreamChoice& choice, std::ostream& out, std::ostream& err);
 
 // Flushes out; false (and a message on err) when the output could not be written.
 bool OutputWritten(std::ostream& out, std::ostream& err);

@@ -14,6 +14,7 @@
 #include "error.h"
 #include "point_reader.h"
 #include "point_writer.h"
+#include "text_file.h"
 
 namespace gkconv {
 namespace {
@@ -281,36 +282,6 @@ bool SettleOn(InputDialect& rules, std::string_view text) {
   return rules.Decided();
 }
 
-// The converters of a stream: each converts one chunk at a time; there are
-// as many as chunks were converted at once.
-class ConverterPool {
- public:
-  explicit ConverterPool(const LineConversion& conversion) : conversion_(conversion) {}
-
-  // An idle converter, or a new one made on the calling thread.
-  std::unique_ptr<LineConverter> Take() {
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      if (!idle_.empty()) {
-        std::unique_ptr<LineConverter> converter = std::move(idle_.back());
-        idle_.pop_back();
-        return converter;
-      }
-    }
-    return conversion_.NewConverter();
-  }
-
-  void Give(std::unique_ptr<LineConverter> converter) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    idle_.push_back(std::move(converter));
-  }
-
- private:
-  const LineConversion& conversion_;
-  std::mutex mutex_;
-  std::vector<std::unique_ptr<LineConverter>> idle_;
-};
-
 // A classic conversion's points, converted with the library's pipelines.
 class ClassicConverter : public LineConverter {
  public:
@@ -365,6 +336,23 @@ class ClassicConverter : public LineConverter {
 
 }  // namespace
 
+std::unique_ptr<LineConverter> ConverterPool::Take() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!idle_.empty()) {
+      std::unique_ptr<LineConverter> converter = std::move(idle_.back());
+      idle_.pop_back();
+      return converter;
+    }
+  }
+  return conversion_.NewConverter();
+}
+
+void ConverterPool::Give(std::unique_ptr<LineConverter> converter) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  idle_.push_back(std::move(converter));
+}
+
 ClassicLines::ClassicLines(const Conversion& c) : c_(c), shift_(Geoid::Prepare(c.params)) {}
 
 PointShape ClassicLines::Shape() const { return {c_.kind->anglesIn, false}; }
@@ -380,9 +368,14 @@ StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& ou
 
 StreamResult ConvertStream(const LineConversion& c, const Source& in, const Sink& out, const Sink& messages,
                            const StreamOptions& options) {
-  Chunker chunker(in);
   ConverterPool converters(c);
-  InputDialect dialect(options.columns, c.Shape(), options.separator);
+  return ConvertStream(converters, in, out, messages, options);
+}
+
+StreamResult ConvertStream(ConverterPool& converters, const Source& in, const Sink& out, const Sink& messages,
+                           const StreamOptions& options) {
+  Chunker chunker(in);
+  InputDialect dialect(options.columns, converters.Conversion().Shape(), options.separator);
   StreamResult result;
 
   // A chunk and its output.  The buffers are used again for later chunks, so
@@ -435,10 +428,9 @@ StreamResult ConvertStream(const LineConversion& c, const Source& in, const Sink
 
   std::unique_ptr<Work> w = take();
   if (!chunker.Next(w->chunk)) return result;
-  constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
-  if (std::string_view(w->chunk.text).substr(0, Utf8Mark.size()) == Utf8Mark) {
-    w->chunk.text.erase(0, Utf8Mark.size());
-    byteOrderMark = Utf8Mark;
+  if (std::string_view(w->chunk.text).starts_with(Dialog::Utf8Bom)) {
+    w->chunk.text.erase(0, Dialog::Utf8Bom.size());
+    if (options.atOutputStart) byteOrderMark = Dialog::Utf8Bom;
   }
 
   // The rules settled on a copy from the first chunk's lines: then the

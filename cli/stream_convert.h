@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conversion.h"
 #include "input_dialect.h"
@@ -28,6 +31,10 @@ struct StreamOptions {
   unsigned threads = 1;   // converting threads for inputs of more than one chunk
   ColumnChoice columns;   // -c
   std::optional<Separator> separator;  // --separator
+  // Nothing has been written to the output yet (it is the input's own, or
+  // the first of several inputs that writes): only then is a byte-order mark
+  // of the input written back, which belongs at the start of a file alone.
+  bool atOutputStart = true;
 };
 
 struct StreamResult {
@@ -41,10 +48,35 @@ struct StreamResult {
 // point line becomes its converted line, an empty or "#" line and the
 // header pass through, a bad line becomes "# Fehler in Zeile N: ..." and a
 // message on `messages`.  A UTF-8 byte-order mark at the start is written
-// back at the start.  Each note of the converters (the operations used) goes
+// back at the start when options.atOutputStart.  Each note of the converters (the operations used) goes
 // to `messages` once, as "gkconv: NAME: note", when the first chunk that gave
 // it is written.
 StreamResult ConvertStream(const LineConversion& c, const Source& in, const Sink& out, const Sink& messages,
+                           const StreamOptions& options);
+
+// The converters of a conversion: each converts one chunk at a time, and
+// there are as many as chunks were converted at once.  Kept across the
+// inputs of one run, they prepare their work (PROJ's operations) once.
+class ConverterPool {
+ public:
+  explicit ConverterPool(const LineConversion& conversion) : conversion_(conversion) {}
+
+  const LineConversion& Conversion() const { return conversion_; }
+
+  // An idle converter, or a new one made on the calling thread.
+  std::unique_ptr<LineConverter> Take();
+  // Returns a converter taken, or adds one made beforehand.
+  void Give(std::unique_ptr<LineConverter> converter);
+
+ private:
+  const LineConversion& conversion_;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<LineConverter>> idle_;
+};
+
+// The same with the converters of `converters`, which keeps them for the
+// next input.
+StreamResult ConvertStream(ConverterPool& converters, const Source& in, const Sink& out, const Sink& messages,
                            const StreamOptions& options);
 
 // A classic conversion as the stream converts it; c must outlive it.

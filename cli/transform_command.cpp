@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "official_error.h"
 #include "stream_command.h"
@@ -38,8 +39,9 @@ std::string TransformUsage() {
       "Die erste Punktzeile einer Datei legt fest, ob ihre Punkte eine Höhe haben:\n"
       "zwei Zahlen hintereinander ohne, drei mit Höhe; eine spätere Zeile mit\n"
       "anderer Zahl ist eine Fehlerzeile. Mehr als drei Zahlen hintereinander\n"
-      "(etwa eine Punktnummer davor) sind nicht eindeutig: Rückgabewert 2, bis -c\n"
-      "die Spalten nennt.\n"
+      "(etwa eine Punktnummer davor) sind nicht eindeutig: die Datei wird nicht\n"
+      "umgerechnet (Rückgabewert 2, die anderen Dateien schon), bis -c die Spalten\n"
+      "nennt.\n"
       "  4468565.275 5333880.512 520.3               Rechtswert Hochwert Höhe\n"
       "  P17;4468565,275;5333880,512;Kirche          Tabellenkalkulation, ohne Höhe\n"
       "-c A,B[,C]   die Spalten (ab 1) oder Namen aus der Kopfzeile der beiden\n"
@@ -133,16 +135,15 @@ std::string SystemListText() {
 }
 
 // Converts the point given as arguments: its line on out, the operation on err.
-int TransformPoint(const TransformLines& lines, const std::string& line, const PointDialect& d,
+int TransformPoint(LineConverter& converter, const std::string& line, const PointDialect& d,
                    const PointFields& point, std::ostream& out, std::ostream& err) {
-  const std::unique_ptr<LineConverter> converter = lines.NewConverter();
   std::string text, reason;
-  if (!converter->Append(text, line, point, d, reason)) {
+  if (!converter.Append(text, line, point, d, reason)) {
     err << "gkconv: " << reason << "\n";
     return 1;
   }
   std::vector<std::string> notes;
-  converter->TakeNotes(notes);
+  converter.TakeNotes(notes);
   for (const std::string& note : notes) err << "gkconv: " << note << "\n";
   out << text << '\n';
   return OutputWritten(out, err) ? 0 : 1;
@@ -170,13 +171,14 @@ int RunTransformCommand(const std::vector<std::string>& args, std::ostream& out,
   TransformChoice choice;
   choice.full = options->full;
   choice.angles = options->angles;
+  std::optional<Official::Transformer> transformer;  // then the first converter's
   try {
     choice.from = Official::ParseSystem(*options->from);
     choice.to = Official::ParseSystem(*options->to);
-    Official::Transformer transformer;
-    choice.fromAxes = transformer.AxesOf(choice.from);
-    choice.toAxes = transformer.AxesOf(choice.to);
-    transformer.Prepare(choice.from, choice.to);
+    transformer.emplace();
+    choice.fromAxes = transformer->AxesOf(choice.from);
+    choice.toAxes = transformer->AxesOf(choice.to);
+    transformer->Prepare(choice.from, choice.to);
   } catch (const Official::Error& e) {
     err << "gkconv: " << e.what() << "\n";
     return 2;
@@ -188,13 +190,15 @@ int RunTransformCommand(const std::vector<std::string>& args, std::ostream& out,
   }
 
   const TransformLines lines(choice);
+  ConverterPool converters(lines);
+  converters.Give(lines.NewConverter(std::move(*transformer)));
   std::string line;
   PointDialect d;
   PointFields point;
   if (!options->stream.columns.given && PointArguments(options->stream.operands, lines.Shape(), line, d, point)) {
-    return TransformPoint(lines, line, d, point, out, err);
+    return TransformPoint(*converters.Take(), line, d, point, out, err);
   }
-  return ConvertFiles(lines, options->stream, out, err);
+  return ConvertFiles(converters, options->stream, out, err);
 }
 
 }  // namespace gkconv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "angle_text.h"
@@ -20,7 +21,8 @@ static_assert(MaxResultText >= Official::DecimalPointFallbackRoom);
 
 class TransformConverter : public LineConverter {
  public:
-  explicit TransformConverter(const TransformChoice& choice) : choice_(choice) {}
+  TransformConverter(const TransformChoice& choice, Official::Transformer transformer)
+      : choice_(choice), transformer_(std::move(transformer)) {}
 
   bool Append(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,
               std::string& reason) override {
@@ -114,7 +116,11 @@ std::string OperationNote(const TransformChoice& choice, const Official::Result&
 }
 
 std::unique_ptr<LineConverter> TransformLines::NewConverter() const {
-  return std::make_unique<TransformConverter>(choice_);
+  return NewConverter(Official::Transformer());
+}
+
+std::unique_ptr<LineConverter> TransformLines::NewConverter(Official::Transformer transformer) const {
+  return std::make_unique<TransformConverter>(choice_, std::move(transformer));
 }
 
 }  // namespace gkconv

@@ -48,6 +48,9 @@ class TransformLines : public LineConversion {
 
   PointShape Shape() const override { return TransformShape(choice_); }
   std::unique_ptr<LineConverter> NewConverter() const override;
+  // A converter with a transformer made beforehand (on any thread), which
+  // keeps the operations it prepared.
+  std::unique_ptr<LineConverter> NewConverter(Official::Transformer transformer) const;
 
  private:
   TransformChoice choice_;

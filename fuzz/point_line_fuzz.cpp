@@ -2,8 +2,10 @@
 //
 // The reading of a grid input (krass2bessel, gk2wgs84) without -c is
 // compared with a plain reading of the documented rules: the first line
-// that is neither empty nor a "#" line and holds no number under any
-// separator is the header; the first line under which one of ";", TAB, ","
+// that is neither empty nor a "#" line and holds no number among the fields
+// of its own separator (the first of ";", TAB and "," it holds, else
+// blanks) nor two numbers in a row under another separator is the header;
+// the first line under which one of ";", TAB, ","
 // and blanks (in this order) gives a run of three or more numbers settles
 // that separator, and a run of more than three stops the input, as does
 // another point (or none but more than three numbers) under a later
@@ -39,9 +41,11 @@
 #include "input_dialect.h"
 #include "point_reader.h"
 #include "stream_convert.h"
+#include "text_file.h"
 
 namespace {
 
+using Dialog::Utf8Bom;
 using gkconv::LineKind;
 using gkconv::Separator;
 
@@ -157,11 +161,20 @@ struct Model {
     if (PassThrough(line)) return {LineKind::PassThrough};
     if (!firstSeen) {
       firstSeen = true;
+      Separator own = Separator::Blanks;
+      for (const Separator s : Order) {
+        if (s != Separator::Blanks && line.find(static_cast<char>(s)) != std::string_view::npos) {
+          own = s;
+          break;
+        }
+      }
       bool number = false;
       for (const Separator s : Order) {
+        int run = 0;
         for (const ModelField& f : Split(line, s)) {
           double v;
-          number = number || NumberOf(f, s, v) != 13;
+          run = NumberOf(f, s, v) != 13 ? run + 1 : 0;
+          number = number || (s == own ? run >= 1 : run >= 2);
         }
       }
       if (!number) return {LineKind::PassThrough};  // the header
@@ -259,9 +272,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::size_t> otherPieces = {std::size_t{1} + blockChoice % 64 + blockOffset % 3};
 
   // The reader's own view of the input, line by line, as the stream sees it.
-  constexpr std::string_view Mark = "\xEF\xBB\xBF";
-  const bool marked = std::string_view(input).substr(0, Mark.size()) == Mark;
-  const std::vector<std::string_view> lines = LinesOf(std::string_view(input).substr(marked ? Mark.size() : 0));
+  const bool marked = std::string_view(input).substr(0, Utf8Bom.size()) == Utf8Bom;
+  const std::vector<std::string_view> lines = LinesOf(std::string_view(input).substr(marked ? Utf8Bom.size() : 0));
   gkconv::InputDialect dialect(columns, c.kind->anglesIn);
   Model model;
   std::vector<LineKind> kinds;
@@ -311,12 +323,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "a stopped input wrote " + fuzz::Shown(a.out) + " " + fuzz::Shown(a.messages));
   } else {
     FUZZ_CHECK(!a.result.stopped, "stopped: " + a.messages);
-    FUZZ_CHECK(std::string_view(a.out).substr(0, marked ? Mark.size() : 0) == (marked ? Mark : ""),
+    FUZZ_CHECK(std::string_view(a.out).substr(0, marked ? Utf8Bom.size() : 0) == (marked ? Utf8Bom : ""),
                "byte-order mark lost");
-    const std::vector<std::string_view> out = LinesOf(std::string_view(a.out).substr(marked ? Mark.size() : 0));
+    const std::vector<std::string_view> out = LinesOf(std::string_view(a.out).substr(marked ? Utf8Bom.size() : 0));
     FUZZ_CHECK(out.size() == lines.size(), std::to_string(out.size()) + " output lines for " +
                                                std::to_string(lines.size()) + " input lines: " + fuzz::Shown(input));
-    FUZZ_CHECK(a.out.size() == (marked ? Mark.size() : 0) || a.out.back() == '\n', "output ends without a line end");
+    FUZZ_CHECK(a.out.size() == (marked ? Utf8Bom.size() : 0) || a.out.back() == '\n', "output ends without a line end");
 
     std::uint64_t errorLines = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text_file.h"
+
 namespace RouteExport {
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates,
@@ -28,7 +30,6 @@ void AppendUtf8(std::string& out, char32_t c);
 // a malformed sequence, which is passed over by one byte.
 bool DecodeUtf8(std::string_view s, std::size_t& pos, char32_t& c);
 
-// The UTF-8 byte-order mark.
-inline constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+using Dialog::Utf8Bom;
 
 }  // namespace RouteExport

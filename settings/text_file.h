@@ -8,6 +8,9 @@
 
 namespace Dialog {
 
+// The UTF-8 byte-order mark that may open a text file.
+inline constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
 // One line of a text: its characters, and its line end as it stands ("\r\n",
 // "\n", or nothing for a last line without one).
 struct TextLine {

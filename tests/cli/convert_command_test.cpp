@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <optional>
 #include <sstream>
 
 #include "common/default_points.h"
@@ -9,6 +10,7 @@
 #include "convert_command.h"
 #include "pipelines.h"
 #include "shift_settings.h"
+#include "whole_number.h"
 
 using namespace gkconv;
 using testing_support::TempDir;
@@ -97,6 +99,45 @@ TEST(Gkconv, FilesInOrderWithBadLinesMarked) {
   EXPECT_EQ(r.err, "gkconv: " + dir.File("a.txt") + ", Zeile 2: keine drei Zahlen gefunden\n");
 }
 
+// Each file settles its own rules: a byte-order mark is written back only at
+// the start of the output, and a file that cannot be read unambiguously
+// writes nothing but its message while the files behind it are converted.
+TEST(Gkconv, EachFileOfSeveralOnItsOwn) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string point = "4417807.78 5968789.62 0\n";
+  const std::string converted = "  3615233.243\t  5968895.872\t        1.791\n";
+  const std::string ambiguous = "1001 4417807.78 5968789.62 0\n";
+  const struct {
+    std::vector<std::string> files;
+    std::string out;
+    int status;
+    const char* stoppedFile;  // named in the one message, or nullptr
+  } cases[] = {
+      {{mark + point, mark + point}, mark + converted + converted, 0, nullptr},
+      {{point, mark + point}, converted + converted, 0, nullptr},
+      {{mark, mark + point}, mark + converted, 0, nullptr},  // the first wrote its mark
+      {{point, ambiguous, point}, converted + converted, 2, "f1.txt"},
+      {{mark + ambiguous, mark + point, ambiguous}, mark + converted, 2, "f0.txt"},
+      {{ambiguous, "1 2\n" + point}, "# Fehler in Zeile 1: keine drei Zahlen gefunden\n" + converted, 2, "f0.txt"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    std::vector<std::string> args = {"krass2bessel"};
+    for (std::size_t i = 0; i < c.files.size(); ++i) {
+      const std::string name = dir.File("f" + std::to_string(i) + ".txt");
+      WriteFile(name, c.files[i]);
+      args.push_back(name);
+    }
+    const Result r = Gkconv(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    if (c.stoppedFile) {
+      EXPECT_EQ(r.err.rfind("gkconv: " + dir.File(c.stoppedFile) + ", Zeile 1: nicht eindeutig", 0), 0u) << r.err;
+      EXPECT_NE(r.err.find("-c 2,3,4"), std::string::npos) << r.err;
+    }
+  }
+}
+
 TEST(Gkconv, PipelineErrorsAndMissingFiles) {
   TempDir dir;
   WriteFile(dir.File("p.txt"), "4500000 10000000 0\n4417782.688 5968198.906 0\n");
@@ -150,6 +191,50 @@ TEST(Gkconv, WrongOptionsExitTwoWithUsage) {
   EXPECT_NE(help.out.find("gk2wgs84"), std::string::npos);
 }
 
+// The whole numbers of --strip, --threads and -c: the whole text, within
+// the range, a sign only where the range goes below zero.
+TEST(Gkconv, WholeNumbersOfTheOptions) {
+  const struct {
+    const char* text;
+    long least, most;
+    std::optional<long> value;
+  } cases[] = {
+      {"3", -32768, 32767, 3},
+      {"-32768", -32768, 32767, -32768},
+      {"+32767", -32768, 32767, 32767},
+      {"32768", -32768, 32767, std::nullopt},
+      {"-32769", -32768, 32767, std::nullopt},
+      {"99999999999999999999999", -32768, 32767, std::nullopt},
+      {"+", -32768, 32767, std::nullopt},
+      {"-", -32768, 32767, std::nullopt},
+      {"+-3", -32768, 32767, std::nullopt},
+      {"", 1, 256, std::nullopt},
+      {"256", 1, 256, 256},
+      {"0", 1, 256, std::nullopt},
+      {"+4", 1, 256, std::nullopt},
+      {"-4", 1, 256, std::nullopt},
+      {"4 ", 1, 256, std::nullopt},
+      {" 4", 1, 256, std::nullopt},
+      {"4x", 1, 256, std::nullopt},
+      {"4.0", 1, 256, std::nullopt},
+      {"100000", 1, 100000, 100000},
+      {"100001", 1, 100000, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseWholeNumber(c.text, c.least, c.most), c.value) << "\"" << c.text << "\"";
+  }
+  // As the options take them.
+  EXPECT_EQ(Gkconv({"krass2bessel", "--strip", "+4", "4417807.78", "5968789.62", "0"}).status, 0);
+  EXPECT_EQ(Gkconv({"krass2bessel", "--threads", "2", "4417807.78", "5968789.62", "0"}).status, 0);
+  const Result far = Gkconv({"krass2bessel", "-c", "1,2,100001", "x"});
+  EXPECT_EQ(far.status, 2);
+  EXPECT_EQ(far.err.rfind("gkconv: -c braucht drei verschiedene Spalten A,B,C: Nummern ab 1 (2,3,4) oder Namen aus "
+                          "der Kopfzeile (Rechtswert,Hochwert,Höhe)\n",
+                          0),
+            0u)
+      << far.err;
+}
+
 TEST(Gkconv, VersionFromTheBuild) {
   const Result r = Gkconv({"--version"});
   EXPECT_EQ(r.status, 0);
@@ -172,11 +257,13 @@ TEST(Gkconv, AnglesAsArgumentsAndColumnsOfFiles) {
   WriteFile(dir.File("a.txt"), "4417807.78 5968789.62 0\n");
   WriteFile(dir.File("pnr.txt"), "1001 4417807.78 5968789.62 0\n");
   WriteFile(dir.File("c.txt"), "4417807.78 5968789.62 0\n");
-  // The ambiguous file: exit 2, one message naming -c, nothing of it or
-  // of the files behind it converted.
+  // The ambiguous file: exit 2, one message naming -c, nothing of it
+  // converted; the file behind it has rules of its own and is converted.
   const Result r = Gkconv({"krass2bessel", dir.File("a.txt"), dir.File("pnr.txt"), dir.File("c.txt")});
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.out, "  3615233.243\t  5968895.872\t        1.791\n");
+  EXPECT_EQ(r.out,
+            "  3615233.243\t  5968895.872\t        1.791\n"
+            "  3615233.243\t  5968895.872\t        1.791\n");
   EXPECT_NE(r.err.find("pnr.txt, Zeile 1: "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("-c 2,3,4"), std::string::npos) << r.err;
   const Result c = Gkconv({"krass2bessel", "-c", "2,3,4", dir.File("pnr.txt")});

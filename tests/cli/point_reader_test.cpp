@@ -21,11 +21,11 @@ struct Settled {
   std::string stop;
 };
 
-Settled Settle(const std::vector<std::string>& lines, bool angles = false, const char* columns = nullptr,
+Settled Settle(const std::vector<std::string>& lines, PointShape shape, const char* columns = nullptr,
                std::optional<Separator> separator = std::nullopt) {
   ColumnChoice choice;
-  if (columns) choice = *ParseColumns(columns);
-  InputDialect input(choice, angles, separator);
+  if (columns) choice = *ParseColumns(columns, shape.heightOptional ? 2 : 3);
+  InputDialect input(choice, shape, separator);
   Settled s{};
   for (const std::string& line : lines) {
     s.outcome = input.Settle(line, s.kind, s.point);
@@ -34,6 +34,11 @@ Settled Settle(const std::vector<std::string>& lines, bool angles = false, const
   s.dialect = input.Dialect();
   s.stop = input.StopMessage();
   return s;
+}
+
+Settled Settle(const std::vector<std::string>& lines, bool angles = false, const char* columns = nullptr,
+               std::optional<Separator> separator = std::nullopt) {
+  return Settle(lines, PointShape{angles, false}, columns, separator);
 }
 
 std::string Before(const std::string& line, const PointFields& p) { return line.substr(0, p.where[0].begin); }
@@ -168,6 +173,39 @@ TEST(PointReader, HeaderAndColumnsByName) {
   EXPECT_FALSE(IsHeader("P1 x 17", false));
   EXPECT_FALSE(IsHeader("N53 Breite", true));
   EXPECT_TRUE(IsHeader("N53 Breite", false));
+  // A column name that holds a number is one field of the line's own (or
+  // the named) separator; a point line with that separator in its text
+  // stays a point line.
+  const struct {
+    const char* line;
+    bool angles;
+    std::optional<Separator> separator;
+    bool header;
+  } headers[] = {
+      {"Nr;Rechtswert;Hochwert;Hoehe 2016", false, std::nullopt, true},
+      {"Nr;Rechtswert;Hochwert;Hoehe 2016", false, Separator::Semicolon, true},
+      {"\"Nr\",\"Höhe 2016\",\"Lage 1990\"", false, std::nullopt, true},
+      {"Nr\tBreite 2016\tLänge", true, std::nullopt, true},
+      {"Nr;Rechtswert;Hochwert;Hoehe 2016", false, Separator::Blanks, false},
+      {"Nr Rechtswert Hochwert Hoehe 2016", false, std::nullopt, false},
+      {"P1 4417807.78 5968789.62 0 Notiz; alt", false, std::nullopt, false},
+      {"P1 4417807.78 5968789.62 Notiz, alt", false, std::nullopt, false},
+      {"P1 N53 50.29794 E010 44.96526 0 Notiz; alt", true, std::nullopt, false},
+      {"1001;4417807,78;5968789,62;0,0", false, std::nullopt, false},
+      {"1001;4417807,78;5968789,62;0,0", false, Separator::Semicolon, false},
+  };
+  for (const auto& h : headers) {
+    EXPECT_EQ(IsHeader(h.line, h.angles, h.separator), h.header) << h.line;
+  }
+  for (const char* columns : {"2,3,4", "Rechtswert,Hochwert,hoehe 2016"}) {
+    for (const std::optional<Separator> separator : {std::optional<Separator>(), std::optional(Separator::Semicolon)}) {
+      const Settled year = Settle({"Nr;Rechtswert;Hochwert;Hoehe 2016", "1;4417807,78;5968789,62;0"}, false, columns,
+                                  separator);
+      EXPECT_EQ(year.outcome, InputDialect::Outcome::Decided) << columns << " " << year.stop;
+      EXPECT_EQ(year.kind, LineKind::Point) << columns;
+      EXPECT_EQ(year.dialect.column[2], 3) << columns;
+    }
+  }
 
   // Names that are not in the header, or no header at all: nothing converted.
   const Settled missing = Settle({"PNr;Rechtswert;Hochwert;Hoehe", "1;2;3;4"}, false, "Rechtswert,Hochwert,Höhe");
@@ -184,6 +222,8 @@ TEST(PointReader, AmbiguousFirstLineStopsAndNamesTheColumns) {
     std::vector<std::string> lines;
     bool angles;
     const char* option;
+    bool heightOptional = false;  // gkconv transform
+    const char* wrong = nullptr;  // an option the message must not propose
   } cases[] = {
       {{"1001 4417807.78 5968789.62 0"}, false, "-c 2,3,4"},
       {{"# Kopf", "", "1001;4417807,78;5968789,62;0,0;Grenzstein"}, false, "-c 2,3,4"},
@@ -193,12 +233,21 @@ TEST(PointReader, AmbiguousFirstLineStopsAndNamesTheColumns) {
       // a point name N12, or 12°53.5' north?  A lone S: a name, or south?
       {{"N12 53.5 10.2 100"}, true, "-c "},
       {{"S 53.5 10.2 100"}, true, "-c "},
+      // The columns of the line itself when the first field is the name.
+      {{"N12 53.5 10.2 100"}, true, "-c 2,3,4 "},
+      {{"P1 N12 53.5 10.2 100"}, true, "-c 3,4,5 "},
+      {{"P1 S 53.5 10.2 100"}, true, "-c 3,4,5 "},
+      {{"17 N53 50.29794 E010 44.96526"}, true, "-c 2,4 ", true, "-c 2,3"},
+      {{"P 17 N53 50.29794 E010 44.96526"}, true, "-c 3,5 ", true, "-c 2,3"},
+      {{"17 N53 50.29794 E010 44.96526 12.5"}, true, "-c 2,4,6 ", true},
+      {{"17 N53 50.29794 E010 44.96526 12.5"}, true, "(ohne Höhe: -c 2,4)", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines.back());
-    const Settled s = Settle(c.lines, c.angles);
+    const Settled s = Settle(c.lines, PointShape{c.angles, c.heightOptional});
     EXPECT_EQ(s.outcome, InputDialect::Outcome::Stop);
     EXPECT_NE(s.stop.find(c.option), std::string::npos) << s.stop;
+    if (c.wrong) EXPECT_EQ(s.stop.find(c.wrong), std::string::npos) << s.stop;
   }
 }
 
