@@ -247,7 +247,9 @@ TEST(PointReader, AmbiguousFirstLineStopsAndNamesTheColumns) {
     const Settled s = Settle(c.lines, PointShape{c.angles, c.heightOptional});
     EXPECT_EQ(s.outcome, InputDialect::Outcome::Stop);
     EXPECT_NE(s.stop.find(c.option), std::string::npos) << s.stop;
-    if (c.wrong) EXPECT_EQ(s.stop.find(c.wrong), std::string::npos) << s.stop;
+    if (c.wrong) {
+      EXPECT_EQ(s.stop.find(c.wrong), std::string::npos) << s.stop;
+    }
   }
 }
 
