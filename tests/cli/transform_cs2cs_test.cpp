@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/cs2cs_run.h"
-#include "official/official_test_support.h"
+#include "common/official_test_support.h"
 #include "transform_command.h"
 
 using namespace gkconv;

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "../common/cs2cs_run.h"
-#include "official_test_support.h"
+#include "common/cs2cs_run.h"
+#include "common/official_test_support.h"
 #include "transformer.h"
 
 using namespace Official;

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "../common/temp_dir.h"
-#include "official_test_support.h"
+#include "common/temp_dir.h"
+#include "common/official_test_support.h"
 #include "transformer.h"
 
 using namespace Official;

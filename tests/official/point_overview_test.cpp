@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "official_test_support.h"
+#include "common/official_test_support.h"
 #include "point_overview.h"
 
 using namespace Official;

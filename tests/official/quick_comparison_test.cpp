@@ -10,7 +10,7 @@
 
 #include "geodesic_distance.h"
 #include "geoid.h"
-#include "official_test_support.h"
+#include "common/official_test_support.h"
 #include "quick_comparison.h"
 
 using namespace Official;
