@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "common/temp_dir.h"
+#include "common/command_run.h"
 #include "common/official_test_support.h"
 #include "transformer.h"
 
 using namespace Official;
 using official_test::ErrorOf;
+using testing_support::Contains;
 
 namespace {
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
