@@ -202,14 +202,17 @@ TEST(Gkconv, ParametersFromAnIniFile) {
 
 TEST(Gkconv, HelpNamesTheParameterFileInUse) {
   TempDir dir;
+  // gkconv --help as a program in `dir`.
   const auto help = [&dir] {
-    std::ostringstream out, err;
-    RunConvertCommand({"--help"}, out, err, dir.Path().string());
-    return CommandResult{0, out.str(), err.str()};
+    return RunCommand([&dir](const auto& args, auto& out, auto& err) {
+      return RunConvertCommand(args, out, err, dir.Path().string());
+    }, {"--help"});
   };
   const CommandResult missing = help();
   WriteFile(dir.File("GPS.ini"), "[GPS]\r\ndx=1\r\n");
   const CommandResult present = help();
+  EXPECT_EQ(missing.status, 0) << missing.err;
+  EXPECT_EQ(present.status, 0) << present.err;
   const std::string inUse = "Verwendete Parameterdatei: " + dir.File("GPS.ini") + "\n";
   EXPECT_NE(missing.out.find(inUse + "  (noch nicht angelegt: es gelten die eingebauten Werte)\n"), std::string::npos)
       << missing.out;
