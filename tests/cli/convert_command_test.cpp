@@ -9,7 +9,6 @@
 #include "constants.h"
 #include "convert_command.h"
 #include "pipelines.h"
-#include "shift_settings.h"
 
 using namespace gkconv;
 using testing_support::CommandResult;
