@@ -12,6 +12,9 @@
 
 using namespace gkconv;
 using testing_support::CommandResult;
+using testing_support::DefaultShift;
+using testing_support::NrwShift;
+using testing_support::ParamsArg;
 using testing_support::RunCommand;
 using testing_support::TempDir;
 using testing_support::WriteFile;
@@ -45,7 +48,7 @@ TEST(Gkconv, PointFromArgumentsInEachDirection) {
     return options;
   };
   const auto line = [](const Texts& t) { return std::string(t[0]) + "\t" + t[1] + "\t" + t[2] + "\n"; };
-  const std::string defaults = "591.28,81.35,396.39,9.822,-1.477,0.0736,1.458";
+  const std::string defaults = ParamsArg(DefaultShift);
   struct Case {
     std::vector<std::string> args;
     std::string out;
@@ -62,7 +65,7 @@ TEST(Gkconv, PointFromArgumentsInEachDirection) {
     EXPECT_EQ(r.out, c.out);
   }
   // Other parameters, other result.
-  const CommandResult nrw = Gkconv(args({"gk2wgs84", "--params", "586,87,409,9,-0.52,-0.15,2.82"}, GK2GPSInput));
+  const CommandResult nrw = Gkconv(args({"gk2wgs84", "--params", ParamsArg(NrwShift)}, GK2GPSInput));
   EXPECT_EQ(nrw.status, 0);
   EXPECT_NE(nrw.out, line(GK2GPSResults));
 }
@@ -159,7 +162,7 @@ TEST(Gkconv, AnglesAsArgumentsAndColumnsOfFiles) {
   EXPECT_EQ(plain, "  4417778.700\t  5968200.118\t      -39.364\n");
   EXPECT_EQ(Gkconv({"wgs2gk", "N53", "50.29794", "E010", "44.96526", "0"}).out, plain);
   EXPECT_EQ(Gkconv({"wgs2gk", "53°50'17.8764\"", "10°44'57.9156\"", "0"}).out, plain);
-  EXPECT_EQ(Gkconv({"gk2wgs84", "--params", "591.28,81.35,396.39,9.822,-1.477,0.0736,1.458", "--angles", "dms",
+  EXPECT_EQ(Gkconv({"gk2wgs84", "--params", ParamsArg(DefaultShift), "--angles", "dms",
                     "4417782.688", "5968198.906", "0"})
                 .out,
             "N53°50'17.8762\"\tE10°44'57.9158\"\t   37.652\n");
@@ -191,7 +194,7 @@ TEST(Gkconv, ParametersFromAnIniFile) {
   WriteFile(dir.File("bad.ini"), "[GPS]\r\ndx=1e999\r\n");
   const CommandResult fromIni = Gkconv({"gk2wgs84", "--ini", dir.File("nrw.ini"), "4417782.688", "5968198.906", "0"});
   const CommandResult fromArgs =
-      Gkconv({"gk2wgs84", "--params", "586,87,409,9,-0.52,-0.15,2.82", "4417782.688", "5968198.906", "0"});
+      Gkconv({"gk2wgs84", "--params", ParamsArg(NrwShift), "4417782.688", "5968198.906", "0"});
   EXPECT_EQ(fromIni.status, 0);
   EXPECT_EQ(fromIni.out, fromArgs.out);
   const CommandResult bad = Gkconv({"gk2wgs84", "--ini", dir.File("bad.ini"), "1", "2", "3"});
