@@ -77,7 +77,8 @@ TEST(Gkconv, FullDigitsReadBackToTheLibrarysDoubles) {
   Geoid::WGS2GK(53.838273 / Geoid::DegPerRad, 10.749587 / Geoid::DegPerRad, 0, E, N, H, 4);
   EXPECT_EQ(Numbers(r.out), (std::vector<double>{E, N, H}));
 
-  const CommandResult g = Gkconv({"gk2wgs84", "--full", "--params", "0,0,0,0,0,0,0", "4417782.688", "5968198.906", "0"});
+  const CommandResult g =
+      Gkconv({"gk2wgs84", "--full", "--params", "0,0,0,0,0,0,0", "4417782.688", "5968198.906", "0"});
   double lat, lon, h;
   Geoid::GK2WGS84(Geoid::ShiftParameters{}, 4417782.688, 5968198.906, 0, lat, lon, h);
   EXPECT_EQ(Numbers(g.out), (std::vector<double>{lat * Geoid::DegPerRad, lon * Geoid::DegPerRad, h}));

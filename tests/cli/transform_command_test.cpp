@@ -103,7 +103,8 @@ TEST(Transform, LatitudeAndLongitudeInEveryAngleForm) {
   EXPECT_EQ(TransformFile("etrs89", "gk4", "WP1;N53°50,29794';E10°44,96526';12,5\n", {"-c", "2,3,4"}).out,
             "WP1;4417778,360;5968201,569;12,5\n");
   // The receivers' form as arguments.
-  const CommandResult args = Transform({"--from", "etrs89", "--to", "gk4", "N53", "50.29794", "E010", "44.96526", "12.5"});
+  const CommandResult args =
+      Transform({"--from", "etrs89", "--to", "gk4", "N53", "50.29794", "E010", "44.96526", "12.5"});
   EXPECT_EQ(args.status, 0) << args.err;
   EXPECT_EQ(args.out, expected);
   // A hemisphere letter on the wrong axis: a bad line.
@@ -125,7 +126,8 @@ TEST(Transform, DegreesWithNineDecimalsOrInMinutesAndFullDigits) {
             "P1;\"N48°08'31,8410\"\"\";\"E11°34'34,1903\"\"\"\n");
 
   // --full: the transformer's doubles, read back exactly.
-  const CommandResult full = Transform({"--from", "gk4", "--to", "utm32", "--full", "4468565.275", "5333880.512", "520.3"});
+  const CommandResult full =
+      Transform({"--from", "gk4", "--to", "utm32", "--full", "4468565.275", "5333880.512", "520.3"});
   ASSERT_EQ(full.status, 0) << full.err;
   Official::Transformer transformer;
   const Official::Result expected =
