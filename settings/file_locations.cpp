@@ -10,18 +10,11 @@
 #include "platform_files.h"
 #include "shift_settings.h"
 
-// The folders this build installs its programs into: the package's and
-// that of `cmake --install` (set by the build).
-#ifndef GKW_PACKAGE_BINDIR
-#define GKW_PACKAGE_BINDIR ""
-#endif
-#ifndef GKW_INSTALL_BINDIR
-#define GKW_INSTALL_BINDIR ""
-#endif
-
 namespace Dialog {
 namespace {
 
+// The folders this build installs its programs into: the package's and
+// that of `cmake --install` (settings/CMakeLists.txt).
 constexpr const char* InstallFolders[] = {GKW_PACKAGE_BINDIR, GKW_INSTALL_BINDIR};
 
 // The folder of the user's configuration below their home folder.

@@ -4,29 +4,28 @@
 #include <optional>
 #include <sstream>
 
+#include "common/command_run.h"
 #include "common/default_points.h"
 #include "common/temp_dir.h"
 #include "constants.h"
 #include "convert_command.h"
 #include "pipelines.h"
-#include "shift_settings.h"
 #include "whole_number.h"
 
 using namespace gkconv;
+using testing_support::CommandResult;
+using testing_support::DefaultShift;
+using testing_support::NrwShift;
+using testing_support::ParamsArg;
+using testing_support::RunCommand;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result Gkconv(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = RunConvertCommand(args, out, err);
-  return {status, out.str(), err.str()};
+// gkconv as a program in its own folder, with the profile file found there.
+CommandResult Gkconv(const std::vector<std::string>& args) {
+  return RunCommand([](const auto& a, auto& out, auto& err) { return RunConvertCommand(a, out, err); }, args);
 }
 
 std::vector<double> Numbers(const std::string& line) {
@@ -51,7 +50,7 @@ TEST(Gkconv, PointFromArgumentsInEachDirection) {
     return options;
   };
   const auto line = [](const Texts& t) { return std::string(t[0]) + "\t" + t[1] + "\t" + t[2] + "\n"; };
-  const std::string defaults = "591.28,81.35,396.39,9.822,-1.477,0.0736,1.458";
+  const std::string defaults = ParamsArg(DefaultShift);
   struct Case {
     std::vector<std::string> args;
     std::string out;
@@ -63,24 +62,25 @@ TEST(Gkconv, PointFromArgumentsInEachDirection) {
       {args({"gk2wgs84", "--params", defaults}, GK2GPSInput), line(GK2GPSResults)},
   };
   for (const Case& c : cases) {
-    const Result r = Gkconv(c.args);
+    const CommandResult r = Gkconv(c.args);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, c.out);
   }
   // Other parameters, other result.
-  const Result nrw = Gkconv(args({"gk2wgs84", "--params", "586,87,409,9,-0.52,-0.15,2.82"}, GK2GPSInput));
+  const CommandResult nrw = Gkconv(args({"gk2wgs84", "--params", ParamsArg(NrwShift)}, GK2GPSInput));
   EXPECT_EQ(nrw.status, 0);
   EXPECT_NE(nrw.out, line(GK2GPSResults));
 }
 
 TEST(Gkconv, FullDigitsReadBackToTheLibrarysDoubles) {
-  const Result r = Gkconv({"wgs2gk", "--full", "53.838273", "10.749587", "0"});
+  const CommandResult r = Gkconv({"wgs2gk", "--full", "53.838273", "10.749587", "0"});
   ASSERT_EQ(r.status, 0);
   double E, N, H;
   Geoid::WGS2GK(53.838273 / Geoid::DegPerRad, 10.749587 / Geoid::DegPerRad, 0, E, N, H, 4);
   EXPECT_EQ(Numbers(r.out), (std::vector<double>{E, N, H}));
 
-  const Result g = Gkconv({"gk2wgs84", "--full", "--params", "0,0,0,0,0,0,0", "4417782.688", "5968198.906", "0"});
+  const CommandResult g =
+      Gkconv({"gk2wgs84", "--full", "--params", "0,0,0,0,0,0,0", "4417782.688", "5968198.906", "0"});
   double lat, lon, h;
   Geoid::GK2WGS84(Geoid::ShiftParameters{}, 4417782.688, 5968198.906, 0, lat, lon, h);
   EXPECT_EQ(Numbers(g.out), (std::vector<double>{lat * Geoid::DegPerRad, lon * Geoid::DegPerRad, h}));
@@ -90,7 +90,7 @@ TEST(Gkconv, FilesInOrderWithBadLinesMarked) {
   TempDir dir;
   WriteFile(dir.File("a.txt"), "P1 4417807.78 5968789.62 0 Kirchturm\n1 2\n");
   WriteFile(dir.File("b.txt"), "# zweite Datei\n4417807,78;5968789,62;0\n");
-  const Result r = Gkconv({"krass2bessel", dir.File("a.txt"), dir.File("b.txt")});
+  const CommandResult r = Gkconv({"krass2bessel", dir.File("a.txt"), dir.File("b.txt")});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
             "P1   3615233.243\t  5968895.872\t        1.791 Kirchturm\n"
@@ -128,7 +128,7 @@ TEST(Gkconv, EachFileOfSeveralOnItsOwn) {
       WriteFile(name, c.files[i]);
       args.push_back(name);
     }
-    const Result r = Gkconv(args);
+    const CommandResult r = Gkconv(args);
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_EQ(r.out, c.out);
     if (c.stoppedFile) {
@@ -141,13 +141,13 @@ TEST(Gkconv, EachFileOfSeveralOnItsOwn) {
 TEST(Gkconv, PipelineErrorsAndMissingFiles) {
   TempDir dir;
   WriteFile(dir.File("p.txt"), "4500000 10000000 0\n4417782.688 5968198.906 0\n");
-  const Result r = Gkconv({"gk2wgs84", "--params", "0,0,0,0,0,0,0", dir.File("p.txt"), dir.File("fehlt.txt")});
+  const CommandResult r = Gkconv({"gk2wgs84", "--params", "0,0,0,0,0,0,0", dir.File("p.txt"), dir.File("fehlt.txt")});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out.rfind("# Fehler in Zeile 1: ", 0), 0u) << r.out;
   EXPECT_NE(r.out.find("(Fehler 5)\n  53.8"), std::string::npos) << r.out;
   EXPECT_NE(r.err.find("fehlt.txt\" kann nicht geöffnet werden"), std::string::npos) << r.err;
 
-  const Result k = Gkconv({"krass2bessel", "--strip", "10923", "4417807.78", "5968789.62", "0"});
+  const CommandResult k = Gkconv({"krass2bessel", "--strip", "10923", "4417807.78", "5968789.62", "0"});
   EXPECT_EQ(k.status, 1);
   EXPECT_EQ(k.err, "gkconv: Überlauf (Fehler 6)\n");
   EXPECT_EQ(k.out, "");
@@ -181,12 +181,12 @@ TEST(Gkconv, WrongOptionsExitTwoWithUsage) {
       {"krass2bessel", "--separator", "|"},
   };
   for (const auto& args : cases) {
-    const Result r = Gkconv(args);
+    const CommandResult r = Gkconv(args);
     EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
     EXPECT_NE(r.err.find("Aufruf:"), std::string::npos);
     EXPECT_EQ(r.out, "");
   }
-  const Result help = Gkconv({"--help"});
+  const CommandResult help = Gkconv({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("gk2wgs84"), std::string::npos);
 }
@@ -226,7 +226,7 @@ TEST(Gkconv, WholeNumbersOfTheOptions) {
   // As the options take them.
   EXPECT_EQ(Gkconv({"krass2bessel", "--strip", "+4", "4417807.78", "5968789.62", "0"}).status, 0);
   EXPECT_EQ(Gkconv({"krass2bessel", "--threads", "2", "4417807.78", "5968789.62", "0"}).status, 0);
-  const Result far = Gkconv({"krass2bessel", "-c", "1,2,100001", "x"});
+  const CommandResult far = Gkconv({"krass2bessel", "-c", "1,2,100001", "x"});
   EXPECT_EQ(far.status, 2);
   EXPECT_EQ(far.err.rfind("gkconv: -c braucht drei verschiedene Spalten A,B,C: Nummern ab 1 (2,3,4) oder Namen aus "
                           "der Kopfzeile (Rechtswert,Hochwert,Höhe)\n",
@@ -236,7 +236,7 @@ TEST(Gkconv, WholeNumbersOfTheOptions) {
 }
 
 TEST(Gkconv, VersionFromTheBuild) {
-  const Result r = Gkconv({"--version"});
+  const CommandResult r = Gkconv({"--version"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, std::string("gkconv (GK-Wandler) ") + GKW_VERSION + "\n");
 }
@@ -248,7 +248,7 @@ TEST(Gkconv, AnglesAsArgumentsAndColumnsOfFiles) {
   EXPECT_EQ(plain, "  4417778.700\t  5968200.118\t      -39.364\n");
   EXPECT_EQ(Gkconv({"wgs2gk", "N53", "50.29794", "E010", "44.96526", "0"}).out, plain);
   EXPECT_EQ(Gkconv({"wgs2gk", "53°50'17.8764\"", "10°44'57.9156\"", "0"}).out, plain);
-  EXPECT_EQ(Gkconv({"gk2wgs84", "--params", "591.28,81.35,396.39,9.822,-1.477,0.0736,1.458", "--angles", "dms",
+  EXPECT_EQ(Gkconv({"gk2wgs84", "--params", ParamsArg(DefaultShift), "--angles", "dms",
                     "4417782.688", "5968198.906", "0"})
                 .out,
             "N53°50'17.8762\"\tE10°44'57.9158\"\t   37.652\n");
@@ -259,19 +259,19 @@ TEST(Gkconv, AnglesAsArgumentsAndColumnsOfFiles) {
   WriteFile(dir.File("c.txt"), "4417807.78 5968789.62 0\n");
   // The ambiguous file: exit 2, one message naming -c, nothing of it
   // converted; the file behind it has rules of its own and is converted.
-  const Result r = Gkconv({"krass2bessel", dir.File("a.txt"), dir.File("pnr.txt"), dir.File("c.txt")});
+  const CommandResult r = Gkconv({"krass2bessel", dir.File("a.txt"), dir.File("pnr.txt"), dir.File("c.txt")});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out,
             "  3615233.243\t  5968895.872\t        1.791\n"
             "  3615233.243\t  5968895.872\t        1.791\n");
   EXPECT_NE(r.err.find("pnr.txt, Zeile 1: "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("-c 2,3,4"), std::string::npos) << r.err;
-  const Result c = Gkconv({"krass2bessel", "-c", "2,3,4", dir.File("pnr.txt")});
+  const CommandResult c = Gkconv({"krass2bessel", "-c", "2,3,4", dir.File("pnr.txt")});
   EXPECT_EQ(c.status, 0) << c.err;
   EXPECT_EQ(c.out, "1001   3615233.243\t  5968895.872\t        1.791\n");
   WriteFile(dir.File("notiz.txt"), "P1 4417807.78 5968789.62 0 Notiz; 3; 4; 5\n");
   EXPECT_EQ(Gkconv({"krass2bessel", dir.File("notiz.txt")}).status, 2);
-  const Result s = Gkconv({"krass2bessel", "--separator", "blank", dir.File("notiz.txt")});
+  const CommandResult s = Gkconv({"krass2bessel", "--separator", "blank", dir.File("notiz.txt")});
   EXPECT_EQ(s.status, 0) << s.err;
   EXPECT_EQ(s.out, "P1   3615233.243\t  5968895.872\t        1.791 Notiz; 3; 4; 5\n");
 }
@@ -280,26 +280,29 @@ TEST(Gkconv, ParametersFromAnIniFile) {
   TempDir dir;
   WriteFile(dir.File("nrw.ini"), "[GPS]\r\ndx=586\r\ndy=87\r\ndz=409\r\ndm=9\r\nrotx=-0.52\r\nroty=-0.15\r\nrotz=2.82\r\n");
   WriteFile(dir.File("bad.ini"), "[GPS]\r\ndx=1e999\r\n");
-  const Result fromIni = Gkconv({"gk2wgs84", "--ini", dir.File("nrw.ini"), "4417782.688", "5968198.906", "0"});
-  const Result fromArgs =
-      Gkconv({"gk2wgs84", "--params", "586,87,409,9,-0.52,-0.15,2.82", "4417782.688", "5968198.906", "0"});
+  const CommandResult fromIni = Gkconv({"gk2wgs84", "--ini", dir.File("nrw.ini"), "4417782.688", "5968198.906", "0"});
+  const CommandResult fromArgs =
+      Gkconv({"gk2wgs84", "--params", ParamsArg(NrwShift), "4417782.688", "5968198.906", "0"});
   EXPECT_EQ(fromIni.status, 0);
   EXPECT_EQ(fromIni.out, fromArgs.out);
-  const Result bad = Gkconv({"gk2wgs84", "--ini", dir.File("bad.ini"), "1", "2", "3"});
+  const CommandResult bad = Gkconv({"gk2wgs84", "--ini", dir.File("bad.ini"), "1", "2", "3"});
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find("bad.ini\": Überlauf (Fehler 6)"), std::string::npos) << bad.err;
 }
 
 TEST(Gkconv, HelpNamesTheParameterFileInUse) {
   TempDir dir;
+  // gkconv --help as a program in `dir`.
   const auto help = [&dir] {
-    std::ostringstream out, err;
-    RunConvertCommand({"--help"}, out, err, dir.Path().string());
-    return Result{0, out.str(), err.str()};
+    return RunCommand([&dir](const auto& args, auto& out, auto& err) {
+      return RunConvertCommand(args, out, err, dir.Path().string());
+    }, {"--help"});
   };
-  const Result missing = help();
+  const CommandResult missing = help();
   WriteFile(dir.File("GPS.ini"), "[GPS]\r\ndx=1\r\n");
-  const Result present = help();
+  const CommandResult present = help();
+  EXPECT_EQ(missing.status, 0) << missing.err;
+  EXPECT_EQ(present.status, 0) << present.err;
   const std::string inUse = "Verwendete Parameterdatei: " + dir.File("GPS.ini") + "\n";
   EXPECT_NE(missing.out.find(inUse + "  (noch nicht angelegt: es gelten die eingebauten Werte)\n"), std::string::npos)
       << missing.out;

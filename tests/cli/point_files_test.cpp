@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "common/default_points.h"
 #include "stream_convert.h"
 
 using namespace gkconv;
@@ -46,7 +47,7 @@ Conversion WGS2GK() {
 Conversion GK2WGS84(AngleOutput angles = AngleOutput::Degrees) {
   Conversion c;
   c.kind = &Geoid::GK2WGS84Kind;
-  c.params = {591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 1.458};
+  c.params = testing_support::DefaultShift;
   c.angles = angles;
   return c;
 }

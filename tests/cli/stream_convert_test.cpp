@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/default_points.h"
 #include "stream_convert.h"
 
 using namespace gkconv;
@@ -58,7 +59,7 @@ TEST(ConvertStream, ParallelChunksGiveTheSameOutputInOrder) {
   }
   Conversion c;
   c.kind = &Geoid::GK2WGS84Kind;
-  c.params = {591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 1.458};
+  c.params = testing_support::DefaultShift;
   const Outcome one = Convert(c, input, 1, 1 << 16);
   const Outcome two = Convert(c, input, 2, 1 << 16);
   EXPECT_EQ(one.bad, 13u);

@@ -11,37 +11,32 @@
 #include <charconv>
 #include <sstream>
 
+#include "common/command_run.h"
 #include "common/temp_dir.h"
 #include "system_names.h"
 #include "transform_command.h"
 #include "transformer.h"
 
 using namespace gkconv;
+using testing_support::CommandResult;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result Transform(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunTransformCommand(args, out, err);
-  return {status, out.str(), err.str()};
+CommandResult Transform(const std::vector<std::string>& args) {
+  return testing_support::RunCommand(RunTransformCommand, args);
 }
 
 // gkconv transform --from FROM --to TO [extra...] FILE, with `input` as the file.
-Result TransformFile(const char* from, const char* to, const std::string& input,
+CommandResult TransformFile(const char* from, const char* to, const std::string& input,
                      std::vector<std::string> extra = {}) {
   TempDir dir;
   WriteFile(dir.File("punkte.txt"), input);
   std::vector<std::string> args = {"--from", from, "--to", to};
   args.insert(args.end(), extra.begin(), extra.end());
   args.push_back(dir.File("punkte.txt"));
-  Result r = Transform(args);
+  CommandResult r = Transform(args);
   // The file's name in the messages, without the temporary folder.
   for (std::size_t at; (at = r.err.find(dir.File("punkte.txt"))) != std::string::npos;) {
     r.err.replace(at, dir.File("punkte.txt").size(), "punkte.txt");
@@ -87,7 +82,7 @@ TEST(Transform, PointFilesInEveryDialect) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.in);
-    const Result r = TransformFile("gk4", "utm32", row.in, row.options);
+    const CommandResult r = TransformFile("gk4", "utm32", row.in, row.options);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, row.out);
   }
@@ -99,7 +94,7 @@ TEST(Transform, LatitudeAndLongitudeInEveryAngleForm) {
        {"53.838299 10.749421 12.5", "N53.838299 E10.749421 12.5", "53.838299N 10.749421E 12.5",
         "N53°50.29794' E10°44.96526' 12.5", "N53 50.29794 E010 44.96526 12.5",
         "53°50'17.8764\" 10°44'57.9156\" 12.5", "53:50:17.8764 10:44:57.9156 12.5", "53.838299 N 10.749421 O 12.5"}) {
-    const Result r = TransformFile("etrs89", "gk4", line + "\n");
+    const CommandResult r = TransformFile("etrs89", "gk4", line + "\n");
     EXPECT_EQ(r.status, 0) << line << ": " << r.err;
     EXPECT_EQ(r.out, expected) << line;
   }
@@ -108,11 +103,12 @@ TEST(Transform, LatitudeAndLongitudeInEveryAngleForm) {
   EXPECT_EQ(TransformFile("etrs89", "gk4", "WP1;N53°50,29794';E10°44,96526';12,5\n", {"-c", "2,3,4"}).out,
             "WP1;4417778,360;5968201,569;12,5\n");
   // The receivers' form as arguments.
-  const Result args = Transform({"--from", "etrs89", "--to", "gk4", "N53", "50.29794", "E010", "44.96526", "12.5"});
+  const CommandResult args =
+      Transform({"--from", "etrs89", "--to", "gk4", "N53", "50.29794", "E010", "44.96526", "12.5"});
   EXPECT_EQ(args.status, 0) << args.err;
   EXPECT_EQ(args.out, expected);
   // A hemisphere letter on the wrong axis: a bad line.
-  const Result wrong = TransformFile("etrs89", "gk4", "E53.838299 N10.749421\n");
+  const CommandResult wrong = TransformFile("etrs89", "gk4", "E53.838299 N10.749421\n");
   EXPECT_EQ(wrong.status, 1);
   EXPECT_EQ(wrong.out, "# Fehler in Zeile 1: Himmelsrichtung vertauscht: N oder S gehört zur Breite, E, O oder W "
                        "zur Länge\n");
@@ -130,7 +126,8 @@ TEST(Transform, DegreesWithNineDecimalsOrInMinutesAndFullDigits) {
             "P1;\"N48°08'31,8410\"\"\";\"E11°34'34,1903\"\"\"\n");
 
   // --full: the transformer's doubles, read back exactly.
-  const Result full = Transform({"--from", "gk4", "--to", "utm32", "--full", "4468565.275", "5333880.512", "520.3"});
+  const CommandResult full =
+      Transform({"--from", "gk4", "--to", "utm32", "--full", "4468565.275", "5333880.512", "520.3"});
   ASSERT_EQ(full.status, 0) << full.err;
   Official::Transformer transformer;
   const Official::Result expected =
@@ -149,7 +146,7 @@ TEST(Transform, EachOperationNamedOncePerInputWithItsAccuracy) {
   // More than a chunk of lines on two threads: one line all the same.
   std::string many;
   for (int i = 0; i < 40000; ++i) many += std::to_string(4468000 + i % 1000) + ".5 " + std::to_string(5333000 + i) + ".25\n";
-  const Result r = TransformFile("gk4", "utm32", many, {"--threads", "2"});
+  const CommandResult r = TransformFile("gk4", "utm32", many, {"--threads", "2"});
   EXPECT_EQ(r.status, 0) << r.err.substr(0, 500);
   EXPECT_EQ(Count(r.err, "\n"), 1u) << r.err;
   EXPECT_EQ(r.err.rfind(std::string("gkconv: punkte.txt: ") + kBeta2007Note, 0), 0u) << r.err;
@@ -169,7 +166,7 @@ TEST(Transform, EachOperationNamedOncePerInputWithItsAccuracy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-    const Result one = TransformFile(c.from, c.to, c.input);
+    const CommandResult one = TransformFile(c.from, c.to, c.input);
     EXPECT_EQ(one.status, 0) << one.err;
     std::istringstream lines(one.err);
     std::string line;
@@ -184,15 +181,15 @@ TEST(Transform, EachOperationNamedOncePerInputWithItsAccuracy) {
   TempDir dir;
   WriteFile(dir.File("a.txt"), "4468565.275 5333880.512\n");
   WriteFile(dir.File("b.txt"), "4468565.275 5333880.512\n");
-  const Result two = Transform({"--from", "gk4", "--to", "utm32", dir.File("a.txt"), dir.File("b.txt")});
+  const CommandResult two = Transform({"--from", "gk4", "--to", "utm32", dir.File("a.txt"), dir.File("b.txt")});
   EXPECT_EQ(Count(two.err, kBeta2007Note), 2u) << two.err;
   EXPECT_NE(two.err.find(dir.File("b.txt") + ": gk4 → utm32"), std::string::npos) << two.err;
-  const Result point = Transform({"--from", "gk4", "--to", "utm32", "4468565.275", "5333880.512"});
+  const CommandResult point = Transform({"--from", "gk4", "--to", "utm32", "4468565.275", "5333880.512"});
   EXPECT_EQ(point.err.rfind(std::string("gkconv: ") + kBeta2007Note, 0), 0u) << point.err;
 }
 
 TEST(Transform, PointsOutsideEveryOperationAreErrorLinesNeverApproximations) {
-  const Result r = TransformFile("etrs89", "gk",
+  const CommandResult r = TransformFile("etrs89", "gk",
                                  "53.838299 10.749421\n48.8566 2.3522 Paris\n55.5 5.0 Nordsee\n53.838299 10.749421\n");
   EXPECT_EQ(r.status, 1);
   std::istringstream lines(r.out);
@@ -209,7 +206,7 @@ TEST(Transform, PointsOutsideEveryOperationAreErrorLinesNeverApproximations) {
         << r.err;
   }
   // Paris in DHDN zone 2, given as arguments: a message and no line.
-  const Result paris = Transform({"--from", "gk2", "--to", "utm32", "2232000", "5414000"});
+  const CommandResult paris = Transform({"--from", "gk2", "--to", "utm32", "2232000", "5414000"});
   EXPECT_EQ(paris.status, 1);
   EXPECT_EQ(paris.out, "");
   EXPECT_NE(paris.err.find("außerhalb"), std::string::npos) << paris.err;
@@ -219,7 +216,7 @@ TEST(Transform, PointsOutsideEveryOperationAreErrorLinesNeverApproximations) {
 
 TEST(Transform, PointCountsAreSettledByTheFirstPointLine) {
   // A point number in front: nothing converted, the message names -c.
-  const Result first = TransformFile("gk4", "utm32", "1001 4468565.275 5333880.512 520.3\n");
+  const CommandResult first = TransformFile("gk4", "utm32", "1001 4468565.275 5333880.512 520.3\n");
   EXPECT_EQ(first.status, 2);
   EXPECT_EQ(first.out, "");
   EXPECT_NE(first.err.find("-c 2,3,4"), std::string::npos) << first.err;
@@ -233,7 +230,7 @@ TEST(Transform, PointCountsAreSettledByTheFirstPointLine) {
 }
 
 TEST(Transform, ListNamesEverySystemWithItsDescription) {
-  const Result r = Transform({"--list"});
+  const CommandResult r = Transform({"--list"});
   EXPECT_EQ(r.status, 0);
   std::istringstream lines(r.out);
   std::string line;
@@ -258,7 +255,7 @@ TEST(Transform, WrongOptionsAndSystemsExitTwoBeforeAnyPoint) {
       {"--from", "gk4", "--to", "utm32", "--strip", "3"},
   };
   for (const auto& args : usage) {
-    const Result r = Transform(args);
+    const CommandResult r = Transform(args);
     EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
     EXPECT_NE(r.err.find("Aufruf:"), std::string::npos) << testing::PrintToString(args);
     EXPECT_EQ(r.out, "");
@@ -274,12 +271,12 @@ TEST(Transform, WrongOptionsAndSystemsExitTwoBeforeAnyPoint) {
       {{"--from", "gk4", "--to", "utm32", "--angles", "dm", "1", "2"}, "--angles dm/dms nur für ein Ziel in Breite"},
   };
   for (const Case& c : cases) {
-    const Result r = Transform(c.args);
+    const CommandResult r = Transform(c.args);
     EXPECT_EQ(r.status, 2) << testing::PrintToString(c.args);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
   }
-  const Result help = Transform({"--help"});
+  const CommandResult help = Transform({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--from"), std::string::npos);
 }

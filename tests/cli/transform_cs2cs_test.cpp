@@ -1,9 +1,7 @@
 // gkconv transform against PROJ's cs2cs given the same EPSG codes, through
 // the whole text path (reading the file, the default texts of 3 decimals
-// for metres and 9 for degrees): within 1 mm on points across each
-// system's area, some hundred in all.  The points are made as latitudes and
-// longitudes over a lattice, projected into the source system by cs2cs
-// itself (a projection only), then converted by cs2cs and by gkconv.
+// for metres and 9 for degrees): within 1 mm on the points of every case of
+// common/cs2cs_cases.h, some hundreds in all.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -11,47 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "common/cs2cs_run.h"
-#include "official/official_test_support.h"
+#include "common/cs2cs_cases.h"
 #include "transform_command.h"
 
 using namespace gkconv;
-using official_test::GeographicDistance;
-using official_test::GridDistance;
+using testing_support::Cs2csCase;
 using testing_support::Triple;
 
 namespace {
 
-constexpr double kTolerance = 0.001;  // [m]
-constexpr int kLattice = 4;           // points per side of a case's lattice
-
-struct Case {
-  const char* from;
-  const char* to;
-  int fromEpsg, toEpsg;
-  int geographicEpsg;  // the source datum's geographic system
-  bool fromGaussKrueger, toGaussKrueger;  // northing first in PROJ's order
-  double south, north, west, east;  // where the points lie [degrees]
-};
-
-constexpr int kDhdn = 4314, kPulkovo83 = 4178, kRd83 = 4745, kEtrs89 = 4258;
-
-constexpr Case kCases[] = {
-    {"gk2", "utm32", 31466, 25832, kDhdn, true, false, 49.2, 53.7, 5.95, 7.5},
-    {"gk3", "etrs89", 31467, 4258, kDhdn, true, false, 47.5, 54.9, 7.5, 10.5},
-    {"gk4", "utm32", 31468, 25832, kDhdn, true, false, 47.5, 54.6, 10.5, 13.5},
-    {"gk4", "utm33", 31468, 25833, kDhdn, true, false, 47.5, 54.6, 10.5, 13.5},
-    {"gk5", "utm33z", 31469, 5650, kDhdn, true, false, 47.7, 54.6, 13.5, 15.0},
-    {"s42gk4", "utm33", 2398, 25833, kPulkovo83, true, false, 50.3, 54.6, 10.5, 13.5},
-    {"rd83gk5", "etrs89", 3399, 4258, kRd83, true, false, 50.25, 51.6, 13.5, 15.0},
-    {"utm32", "gk3", 25832, 31467, kEtrs89, false, true, 47.5, 54.9, 7.5, 10.5},
-    {"etrs89", "gk4", 4258, 31468, kEtrs89, false, true, 47.5, 54.6, 10.5, 13.5},
-    {"utm33", "s42gk5", 25833, 2399, kEtrs89, false, true, 50.3, 54.6, 13.5, 15.0},
-};
-
-std::vector<Triple> Cs2cs(int from, int to, const std::vector<Triple>& points) {
-  return testing_support::Cs2cs(CS2CS_PROGRAM, from, to, points);
-}
+constexpr int kLattice = 4;  // points per side of a case's lattice
 
 std::string Text(double v) {
   char buf[32];
@@ -62,20 +29,18 @@ std::string Text(double v) {
 
 TEST(TransformCs2cs, WithinOneMillimetreThroughTheTextPath) {
   int compared = 0;
-  for (const Case& c : kCases) {
+  for (const Cs2csCase& c : testing_support::kCs2csCases) {
     SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-    const std::vector<Triple> geographic = testing_support::LatticePoints(c.south, c.north, c.west, c.east, kLattice);
-    const std::vector<Triple> source =
-        c.fromEpsg == c.geographicEpsg ? geographic : Cs2cs(c.geographicEpsg, c.fromEpsg, geographic);
-    ASSERT_EQ(source.size(), geographic.size());
-    const std::vector<Triple> expected = Cs2cs(c.fromEpsg, c.toEpsg, source);
+    const std::vector<Triple> source = testing_support::Cs2csSourcePoints(c, kLattice);
+    ASSERT_EQ(source.size(), static_cast<std::size_t>(kLattice * kLattice));
+    const std::vector<Triple> expected = testing_support::Cs2cs(c.fromEpsg, c.toEpsg, source);
     ASSERT_EQ(expected.size(), source.size());
 
     // The same points as a file in the source's own order, with heights.
     std::string input;
-    for (const Triple& p : source) {
-      const double first = c.fromGaussKrueger ? p[1] : p[0], second = c.fromGaussKrueger ? p[0] : p[1];
-      input += Text(first) + " " + Text(second) + " " + Text(p[2]) + "\n";
+    for (const Triple& point : source) {
+      const Triple p = testing_support::SwapToOrder(c.from, point);
+      input += Text(p[0]) + " " + Text(p[1]) + " " + Text(p[2]) + "\n";
     }
     testing_support::TempDir dir;
     testing_support::WriteFile(dir.File("in.txt"), input);
@@ -94,13 +59,10 @@ TEST(TransformCs2cs, WithinOneMillimetreThroughTheTextPath) {
         begin = tab + 1;
       }
       EXPECT_EQ(line.substr(begin), Text(source[i][2]));  // the height as written
-      if (c.toGaussKrueger) std::swap(v[0], v[1]);
-      const Triple& e = expected[i];
-      const double distance = c.toEpsg == kEtrs89 ? GeographicDistance(v[0], v[1], e[0], e[1])
-                                                  : GridDistance(v[0], v[1], e[0], e[1]);
-      EXPECT_LT(distance, kTolerance) << "line " << i + 1 << ": " << line;
+      EXPECT_LT(testing_support::DistanceFromCs2cs(c, v[0], v[1], expected[i]), testing_support::kCs2csTolerance)
+          << "line " << i + 1 << ": " << line;
       ++compared;
     }
   }
-  EXPECT_EQ(compared, static_cast<int>(std::size(kCases)) * kLattice * kLattice);
+  EXPECT_EQ(compared, static_cast<int>(std::size(testing_support::kCs2csCases)) * kLattice * kLattice);
 }

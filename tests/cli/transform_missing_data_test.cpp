@@ -10,7 +10,7 @@
 
 #include "common/child_process.h"
 #include "common/temp_dir.h"
-#include "official/official_test_support.h"
+#include "common/official_test_support.h"
 #include "transform_command.h"
 
 using testing_support::TempDir;

@@ -9,7 +9,7 @@
 
 #include "common/beta2007_points.h"
 #include "common/temp_dir.h"
-#include "official/official_test_support.h"
+#include "common/official_test_support.h"
 #include "transform_command.h"
 
 using namespace gkconv;

@@ -16,7 +16,7 @@ using namespace Geoid;
 namespace {
 
 constexpr double kY = 4417807.78, kX = 5968789.62;  // the start window's point
-constexpr ShiftParameters kDefaults{591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 1.458};
+constexpr const ShiftParameters& kDefaults = testing_support::DefaultShift;
 
 int NumberOfError(const std::function<void()>& f) {
   try {

@@ -11,17 +11,17 @@
 #include <thread>
 #include <vector>
 
-#include "../common/temp_dir.h"
-#include "official_test_support.h"
+#include "common/command_run.h"
+#include "common/official_test_support.h"
+#include "common/temp_dir.h"
 #include "proj_errors.h"
 #include "transformer.h"
 
 using namespace Official;
 using official_test::ErrorOf;
+using testing_support::Contains;
 
 namespace {
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 

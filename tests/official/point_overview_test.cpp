@@ -10,12 +10,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "official_test_support.h"
+#include "common/command_run.h"
+#include "common/official_test_support.h"
 #include "decimal_text.h"
 #include "point_overview.h"
 
 using namespace Official;
 using official_test::ErrorOf;
+using testing_support::Contains;
 
 namespace {
 
@@ -23,8 +25,6 @@ class PointOverview : public official_test::SharedTransformer {
  protected:
   static Overview Of(const char* source, Point p) { return MakeOverview(*transformer_, ParseSystem(source), p); }
 };
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 double Number(const std::string& text) { return std::stod(text); }
 

@@ -10,7 +10,8 @@
 
 #include "geodesic_distance.h"
 #include "geoid.h"
-#include "official_test_support.h"
+#include "common/default_points.h"
+#include "common/official_test_support.h"
 #include "quick_comparison.h"
 
 using namespace Official;
@@ -20,7 +21,7 @@ using official_test::GridDistance;
 namespace {
 
 // The parameter set GPS.ini holds until the user stores another one.
-constexpr Geoid::ShiftParameters kDefaultSet{591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 1.458};
+constexpr const Geoid::ShiftParameters& kDefaultSet = testing_support::DefaultShift;
 constexpr double kTolerance = 0.01;  // [m]: the independent distances are approximations to ~1e-3
 
 class QuickComparisonTest : public official_test::SharedTransformer {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "../common/beta2007_points.h"
-#include "official_test_support.h"
+#include "common/beta2007_points.h"
+#include "common/official_test_support.h"
 #include "transformer.h"
 
 using namespace Official;

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "official_test_support.h"
+#include "common/official_test_support.h"
 #include "system_names.h"
 #include "transformer.h"
 #include "zones.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/default_points.h"
 #include "error.h"
 #include "format_fixed.h"
 #include "pipelines.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr ShiftParameters Defaults{591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 1.458};
+constexpr const ShiftParameters& Defaults = testing_support::DefaultShift;
 
 const std::vector<double> Northings = {-1e7, -9e6, -5e6, -1e6, -1, 0, 1, 1e6, 5e6, 5968789.62, 9e6, 9.99e6, 1e7};
 const std::vector<double> Heights = {-1e7, -6.4e6, 0, 1e7};

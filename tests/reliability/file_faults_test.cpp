@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/child_process.h"
+#include "common/default_points.h"
 #include "common/temp_dir.h"
 #include "error.h"
 #include "number_text.h"
@@ -22,15 +23,14 @@
 
 using reliability::ChildOptions;
 using reliability::RunInChild;
+using testing_support::Brd3Shift;
+using testing_support::NrwShift;
 using testing_support::ReadFile;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr Geoid::ShiftParameters NRW{586, 87, 409, 9, -0.52, -0.15, 2.82};
-constexpr Geoid::ShiftParameters BRD3{566, 116, 390, 12.6, -1.11, -0.24, 3.76};
 
 const std::string OldIni = "; Parameter\r\n[GPS]\r\ndx=591.28\r\ndy=81.35\r\ndz=396.39\r\ndm=9.822\r\n"
                            "rotx=-1.477\r\nroty=0.0736\r\nrotz=1.458\r\n";
@@ -93,7 +93,7 @@ TEST(ReadOnlyFolder, GpsIniIsNotChangedAndTheFailureNamesTheFile) {
     Dialog::ShiftSettings settings{dir.Path().string()};
     Dialog::LoadShiftParams(settings);
     try {
-      Dialog::StoreShiftParams(settings, NRW);
+      Dialog::StoreShiftParams(settings, NrwShift);
       say("stored");
       return 1;
     } catch (const Geoid::Error& e) {
@@ -298,7 +298,7 @@ TEST(KilledWhileWriting, GpsIniIsAlwaysAWholeFile) {
     Dialog::ShiftSettings settings{sim.Path().string()};
     Dialog::LoadShiftParams(settings);
     for (int round = 0; round < 2; ++round) {
-      for (const auto* p : {&NRW, &BRD3}) {
+      for (const auto* p : {&NrwShift, &Brd3Shift}) {
         Dialog::StoreShiftParams(settings, *p);
         whole.insert(ReadFile(sim.File("GPS.ini")));
       }
@@ -310,7 +310,7 @@ TEST(KilledWhileWriting, GpsIniIsAlwaysAWholeFile) {
     return a.dx == b.dx && a.dy == b.dy && a.dz == b.dz && a.dm == b.dm && a.rotx == b.rotx &&
            a.roty == b.roty && a.rotz == b.rotz;
   };
-  const Geoid::ShiftParameters old{591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 1.458};
+  const Geoid::ShiftParameters old = testing_support::DefaultShift;
 
   WriteFile(ini, start);
   int changed = 0;
@@ -324,8 +324,8 @@ TEST(KilledWhileWriting, GpsIniIsAlwaysAWholeFile) {
         Dialog::ShiftSettings settings{dir.Path().string()};
         Dialog::LoadShiftParams(settings);
         for (;;) {
-          Dialog::StoreShiftParams(settings, NRW);
-          Dialog::StoreShiftParams(settings, BRD3);
+          Dialog::StoreShiftParams(settings, NrwShift);
+          Dialog::StoreShiftParams(settings, Brd3Shift);
         }
       });
       ASSERT_TRUE(writer.Started());
@@ -335,7 +335,7 @@ TEST(KilledWhileWriting, GpsIniIsAlwaysAWholeFile) {
     const std::string now = ReadFile(ini);
     ASSERT_TRUE(whole.count(now)) << "round " << round << ": GPS.ini of " << now.size() << " bytes is not whole";
     const Geoid::ShiftParameters read = Dialog::ReadShiftParams(ini);
-    EXPECT_TRUE(sameSet(read, old) || sameSet(read, NRW) || sameSet(read, BRD3)) << "round " << round;
+    EXPECT_TRUE(sameSet(read, old) || sameSet(read, NrwShift) || sameSet(read, Brd3Shift)) << "round " << round;
     changed += now != start;
   }
   // Temporary files of killed writers may stay behind, but nothing else.

@@ -66,12 +66,10 @@ TEST(ProgramFolderTakesFiles, AWritableFolderButNeverTheInstallFolder) {
   TempDir dir;
   EXPECT_TRUE(ProgramFolderTakesFiles(dir.Path().string()));
   EXPECT_FALSE(ProgramFolderTakesFiles(dir.File("missing")));
-#ifdef GKW_PACKAGE_BINDIR
   // Even when root, who may write there, runs the installed program.
   if (std::filesystem::is_directory(GKW_PACKAGE_BINDIR)) {
     EXPECT_FALSE(ProgramFolderTakesFiles(GKW_PACKAGE_BINDIR));
   }
-#endif
 }
 
 TEST(CreateFolderOf, MissingFoldersAreMadeForTheUserOnly) {

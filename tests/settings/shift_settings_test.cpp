@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/default_points.h"
 #include "common/temp_dir.h"
 #include "constants.h"
 #include "error.h"
@@ -18,14 +19,13 @@
 using Dialog::LoadShiftParams;
 using Dialog::ReadShiftParams;
 using Dialog::StoreShiftParams;
+using testing_support::DefaultShift;
+using testing_support::NrwShift;
 using testing_support::ReadFile;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 
 namespace {
-
-constexpr Geoid::ShiftParameters Defaults{591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 1.458};
-constexpr Geoid::ShiftParameters Nrw{586, 87, 409, 9, -0.52, -0.15, 2.82};
 
 class ShiftSettingsTest : public testing::Test {
  protected:
@@ -49,7 +49,7 @@ void ExpectParams(const Geoid::ShiftParameters& p, const Geoid::ShiftParameters&
 TEST_F(ShiftSettingsTest, DefaultsWithoutFileAndNoFileCreated) {
   LoadShiftParams(settings);
   EXPECT_EQ(settings.IniPath, dir.Path().string() + "/GPS.ini");
-  ExpectParams(settings.ShiftParams, Defaults);
+  ExpectParams(settings.ShiftParams, DefaultShift);
   EXPECT_FALSE(std::filesystem::exists(Ini()));
 }
 
@@ -73,20 +73,20 @@ TEST_F(ShiftSettingsTest, OverflowingValueRaisesAndKeepsEarlierFields) {
 
 TEST_F(ShiftSettingsTest, StoreWritesTheSevenKeysInOrderAndTakesThemOver) {
   LoadShiftParams(settings);
-  StoreShiftParams(settings, Nrw);
-  ExpectParams(settings.ShiftParams, Nrw);
+  StoreShiftParams(settings, NrwShift);
+  ExpectParams(settings.ShiftParams, NrwShift);
   EXPECT_EQ(ReadFile(Ini()), "[GPS]\r\ndx=586\r\ndy=87\r\ndz=409\r\ndm=9\r\nrotx=-0.52\r\nroty=-0.15\r\nrotz=2.82\r\n");
   Dialog::ShiftSettings later{dir.Path().string()};
   LoadShiftParams(later);
-  ExpectParams(later.ShiftParams, Nrw);
-  ExpectParams(ReadShiftParams(Ini()), Nrw);
+  ExpectParams(later.ShiftParams, NrwShift);
+  ExpectParams(ReadShiftParams(Ini()), NrwShift);
 }
 
 TEST_F(ShiftSettingsTest, StoreKeepsEveryOtherLineOfTheFile) {
   const std::string before = "; Kommentar\r\n[Other]\r\ndx=7\r\n[GPS]\nDY=1\nfremd=x\n\n[Z]\r\n";
   WriteFile(Ini(), before);
   LoadShiftParams(settings);
-  StoreShiftParams(settings, Nrw);
+  StoreShiftParams(settings, NrwShift);
   EXPECT_EQ(ReadFile(Ini()),
             "; Kommentar\r\n[Other]\r\ndx=7\r\n[GPS]\ndy=87\nfremd=x\ndx=586\r\ndz=409\r\ndm=9\r\n"
             "rotx=-0.52\r\nroty=-0.15\r\nrotz=2.82\r\n\n[Z]\r\n");
@@ -99,9 +99,9 @@ TEST_F(ShiftSettingsTest, ProfileFileInAnotherCaseIsUsedAndWritten) {
   LoadShiftParams(settings);
   EXPECT_EQ(settings.IniPath, dir.File("gps.ini"));
   EXPECT_EQ(settings.ShiftParams.dx, 1);
-  StoreShiftParams(settings, Nrw);
+  StoreShiftParams(settings, NrwShift);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"gps.ini"});
-  ExpectParams(ReadShiftParams(dir.File("gps.ini")), Nrw);
+  ExpectParams(ReadShiftParams(dir.File("gps.ini")), NrwShift);
 
   // The exact name wins, and of several others the first in order.
   WriteFile(dir.File("Gps.Ini"), "");
@@ -120,7 +120,7 @@ TEST_F(ShiftSettingsTest, FailedStoreIsReportedNamingTheFileAndChangesNothing) {
     EXPECT_EQ(e.Number(), Geoid::ErrFileAccess);
     EXPECT_NE(e.Description().find("GPS.ini"), std::string::npos);
   }
-  ExpectParams(settings.ShiftParams, Defaults);
+  ExpectParams(settings.ShiftParams, DefaultShift);
 }
 
 #ifndef _WIN32
@@ -167,7 +167,7 @@ TEST_F(InstalledShiftSettings, StartsFromTheProgramsFileAndStoresForTheUser) {
     if (settings.IniPath != UserFile()) return "stores into " + settings.IniPath;
     const Geoid::ShiftParameters& p = settings.ShiftParams;
     if (p.dx != 1 || p.dy != 2 || p.dz != 396.39) return "starting values not from the program's file";
-    StoreShiftParams(settings, Nrw);
+    StoreShiftParams(settings, NrwShift);
     Dialog::ShiftSettings later{Bin()};
     LoadShiftParams(later);
     if (later.ShiftParams.dx != 586 || later.ShiftParams.rotz != 2.82) return "stored values not read back";

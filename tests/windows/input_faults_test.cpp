@@ -6,7 +6,7 @@
 // infinity or NaN.
 #include <array>
 #include <cmath>
-#include <memory>
+#include <iterator>
 
 #include "window_test.h"
 
@@ -27,24 +27,22 @@ constexpr int Mismatch = 13, Overflow = 6;
 constexpr const char* MismatchText = "Typen unverträglich";
 constexpr const char* OverflowText = "Überlauf";
 
-std::vector<BadText> BadTexts() {
-  return {
-      {"Letters", QStringLiteral("abc"), Mismatch, MismatchText},
-      {"Word", QStringLiteral("Nord"), Mismatch, MismatchText},
-      {"Empty", QString(), Mismatch, MismatchText},
-      {"CommaUnderEnglishSettings", QStringLiteral("12,5"), Mismatch, MismatchText},
-      {"TenThousandDigits", QString(10000, QLatin1Char('7')), Overflow, OverflowText},
-      {"TenThousandLetters", QString(10000, QLatin1Char('a')), Mismatch, MismatchText},
-      {"TenThousandBlanks", QString(10000, QLatin1Char(' ')), Mismatch, MismatchText},
-      {"Nul", QString(QChar(0)), Mismatch, MismatchText},
-      {"NumberWithNul", QStringLiteral("12") + QChar(0) + QStringLiteral("5"), Mismatch, MismatchText},
-      {"Overflow", QStringLiteral("1e400"), Overflow, OverflowText},
-      {"NegativeOverflow", QStringLiteral("-1e400"), Overflow, OverflowText},
-      {"Nan", QStringLiteral("nan"), Mismatch, MismatchText},
-      {"Inf", QStringLiteral("inf"), Mismatch, MismatchText},
-      {"MinusInfinity", QStringLiteral("-Infinity"), Mismatch, MismatchText},
-  };
-}
+const BadText BadTexts[] = {
+    {"Letters", QStringLiteral("abc"), Mismatch, MismatchText},
+    {"Word", QStringLiteral("Nord"), Mismatch, MismatchText},
+    {"Empty", QString(), Mismatch, MismatchText},
+    {"CommaUnderEnglishSettings", QStringLiteral("12,5"), Mismatch, MismatchText},
+    {"TenThousandDigits", QString(10000, QLatin1Char('7')), Overflow, OverflowText},
+    {"TenThousandLetters", QString(10000, QLatin1Char('a')), Mismatch, MismatchText},
+    {"TenThousandBlanks", QString(10000, QLatin1Char(' ')), Mismatch, MismatchText},
+    {"Nul", QString(QChar(0)), Mismatch, MismatchText},
+    {"NumberWithNul", QStringLiteral("12") + QChar(0) + QStringLiteral("5"), Mismatch, MismatchText},
+    {"Overflow", QStringLiteral("1e400"), Overflow, OverflowText},
+    {"NegativeOverflow", QStringLiteral("-1e400"), Overflow, OverflowText},
+    {"Nan", QStringLiteral("nan"), Mismatch, MismatchText},
+    {"Inf", QStringLiteral("inf"), Mismatch, MismatchText},
+    {"MinusInfinity", QStringLiteral("-Infinity"), Mismatch, MismatchText},
+};
 
 struct WindowCase {
   const char* name;
@@ -79,7 +77,7 @@ class BadBox : public WindowTest, public testing::WithParamInterface<BadBoxCase>
 
 TEST_P(BadBox, ReportsTheErrorAndKeepsEveryLabel) {
   const auto [w, box, t] = GetParam();
-  const BadText bad = BadTexts()[t];
+  const BadText& bad = BadTexts[t];
   ConversionWindow window(*Windows3[w].form, settings);
   window.show();
   // Results, and for Krass2GK differences, of the start values first.
@@ -104,13 +102,13 @@ std::string BadBoxName(const testing::TestParamInfo<BadBoxCase>& info) {
   for (char& c : box)
     if (c == '_') c = 'x';
   return std::string(Windows3[std::get<0>(info.param)].name) + "_" + box + "_" +
-         BadTexts()[std::get<2>(info.param)].name;
+         BadTexts[std::get<2>(info.param)].name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowEveryBox, BadBox,
-                         testing::Combine(testing::Range<std::size_t>(0, 3),
+                         testing::Combine(testing::Range<std::size_t>(0, std::size(Windows3)),
                                           testing::Values("Text1_0", "Text1_1", "Text1_2"),
-                                          testing::Range<std::size_t>(0, 14)),
+                                          testing::Range<std::size_t>(0, std::size(BadTexts))),
                          BadBoxName);
 
 // Numbers that every box accepts but that lie far beyond any grid: each

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "official_test_support.h"
+#include "common/official_test_support.h"
 #include "official_window.h"
 #include "quick_comparison.h"
 #include "window_test.h"

@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -141,12 +140,3 @@ class WindowTest : public testing::Test {
   // the title bar) if it is still open.
   std::function<void(QDialog&)> onModal;
 };
-
-// Test name of a (box, typed text) case: "Text1_0_abc", "Text1_2_empty".
-inline std::string BoxCaseName(
-    const testing::TestParamInfo<std::tuple<const char*, const char*>>& info) {
-  std::string text = std::get<1>(info.param);
-  for (char& c : text)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return std::string(std::get<0>(info.param)) + "_" + (text.empty() ? "empty" : text);
-}
