@@ -63,16 +63,19 @@ int TransformPoint(PointFile::LineConverter& converter, const std::string& line,
 }
 
 // The systems, their axes and the operations, prepared before the first
-// point: a name that is no system or PROJ's data missing stop here (a
-// message on err, false).  The transformer is then the first converter's.
+// point: a name that is no system, PROJ's data or the program's missing stop
+// here (a message on err, false).  The transformer is then the first
+// converter's; all share the setup, and with it the state boundaries.
 bool PrepareChoice(const CommandLine& options, PointFile::TransformChoice& choice,
                    std::optional<Official::Transformer>& transformer, std::ostream& err) {
   choice.full = options.full;
   choice.angles = options.angles;
+  choice.setup.grids =
+      options.nationwideGrid.value_or(false) ? Official::GridChoice::Beta2007 : Official::GridChoice::StateGrid;
   try {
     choice.from = Official::ParseSystem(*options.from);
     choice.to = Official::ParseSystem(*options.to);
-    transformer.emplace();
+    transformer.emplace(choice.setup);
     choice.fromAxes = transformer->AxesOf(choice.from);
     choice.toAxes = transformer->AxesOf(choice.to);
     transformer->Prepare(choice.from, choice.to);

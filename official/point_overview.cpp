@@ -8,6 +8,7 @@
 #include "official/debian_grids.h"
 #include "numbers/decimal_text.h"
 #include "official/official_error.h"
+#include "official/state_grids.h"
 #include "official/zones.h"
 
 namespace Official {
@@ -172,6 +173,11 @@ System SourceSystem(const SourceChoice& choice, double first) {
 }
 
 std::string OperationSummary(const Operation& operation) {
+  for (const std::string& grid : operation.grids) {
+    if (const StateGrid* own = StateGridOfFile(grid)) {
+      return std::string(own->name) + " – " + DescribeOperation(operation) + " (Landesgitter " + own->forState + ")";
+    }
+  }
   if (!UsesBeta2007(operation)) return DescribeOperation(operation);
   return "BeTA2007 – " + DescribeOperation(operation) +
          " (Angabe der EPSG; innerhalb der Länder meist Zentimeter bis Dezimeter)";
