@@ -77,7 +77,8 @@ bool PlainShellCharacter(char c) {
          std::string_view("_-+./:=,@%").find(c) != std::string_view::npos;
 }
 
-// A converter that counts the points it converted, in steps of a chunk.
+// A converter that counts the points it converted, in steps of a batch of
+// lines (pointfile/chunk_lines.h).
 class CountingConverter : public PointFile::LineConverter {
  public:
   CountingConverter(std::unique_ptr<PointFile::LineConverter> inner, std::atomic<std::uint64_t>& points)
@@ -90,7 +91,10 @@ class CountingConverter : public PointFile::LineConverter {
     count_ += converted;
     return converted;
   }
-  void Prepare(std::span<const PointFile::PointFields* const> points) override { inner_->Prepare(points); }
+  void Prepare(std::span<const PointFile::PointFields* const> points) override {
+    Flush();  // the batch before
+    inner_->Prepare(points);
+  }
   // Called once a chunk is converted.
   void TakeNotes(std::vector<std::string>& notes) override {
     inner_->TakeNotes(notes);
@@ -99,6 +103,7 @@ class CountingConverter : public PointFile::LineConverter {
 
  private:
   void Flush() {
+    if (count_ == 0) return;
     points_.fetch_add(count_, std::memory_order_relaxed);
     count_ = 0;
   }
@@ -216,10 +221,11 @@ std::string TargetTag(const FileJob& job) {
 
 std::string DefaultTargetPath(const std::string& input, const FileJob& job) {
   const std::filesystem::path path(input);
-  std::filesystem::path target = path.parent_path() / path.stem();
-  target += "_" + TargetTag(job);
-  target += path.extension();
-  return target.string();
+  std::string name = path.stem().string();
+  name += '_';
+  name += TargetTag(job);
+  name += path.extension().string();
+  return (path.parent_path() / name).string();
 }
 
 PointFile::PointShape ShapeOf(const FileJob& job, Official::Transformer& axes) {
@@ -233,7 +239,7 @@ PointFile::PointShape ShapeOf(const FileJob& job, Official::Transformer& axes) {
   }
 }
 
-PreparedJob::PreparedJob(const FileJob& job) {
+PreparedJob::PreparedJob(const FileJob& job, std::atomic<std::uint64_t>& points) : points_(points) {
   if (job.full && TakesAngles(job.conversion) && job.angles != PointFile::AngleOutput::Degrees) {
     throw JobError("volle Genauigkeit und Winkel in Grad und Minuten schließen einander aus");
   }

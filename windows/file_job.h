@@ -88,19 +88,20 @@ class JobError : public std::runtime_error {
 
 // The conversion of a job, ready to run one input after another: the
 // parameters read, the systems and operations prepared.  Its converters
-// are kept from one input to the next and count the points they convert.
+// are kept from one input to the next and count the points they convert
+// into `points` as they go (every few lines, from any thread), so that a
+// window can show the progress between two chunks written.
 class PreparedJob {
  public:
-  // Raises JobError.
-  explicit PreparedJob(const FileJob& job);
+  // Raises JobError.  `points` must outlive the job.
+  PreparedJob(const FileJob& job, std::atomic<std::uint64_t>& points);
   ~PreparedJob();
   PreparedJob(const PreparedJob&) = delete;
   PreparedJob& operator=(const PreparedJob&) = delete;
 
   PointFile::PointShape Shape() const;
   PointFile::ConverterPool& Converters() { return *pool_; }
-  // Points converted so far by all inputs (updated as each chunk of lines
-  // is converted).
+  // Points converted so far by all inputs.
   std::uint64_t PointsConverted() const { return points_.load(std::memory_order_relaxed); }
   // The parameters of gk2wgs84 as they were read.
   const Geodesy::ShiftParameters& Params() const { return classic_.params; }
@@ -113,7 +114,7 @@ class PreparedJob {
   std::unique_ptr<PointFile::LineConversion> lines_;
   std::unique_ptr<CountingLines> counting_;
   std::unique_ptr<PointFile::ConverterPool> pool_;
-  std::atomic<std::uint64_t> points_{0};
+  std::atomic<std::uint64_t>& points_;
 };
 
 }  // namespace Windows

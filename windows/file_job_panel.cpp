@@ -91,7 +91,7 @@ void FileJobPanel::CreateControls() {
   conversion_ = new QComboBox;
   conversion_->setObjectName(QStringLiteral("CboConversion"));
   for (const char* title : ConversionTitles) conversion_->addItem(FromUtf8(title));
-  auto* conversionLabel = new QLabel(QStringLiteral("&Umrechnung:"));
+  auto* conversionLabel = new QLabel(QStringLiteral("&Verfahren:"));
   conversionLabel->setBuddy(conversion_);
   grid->addWidget(conversionLabel, 0, 0);
   grid->addWidget(conversion_, 0, 1, 1, 3);

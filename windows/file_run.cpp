@@ -115,7 +115,8 @@ RunReport RunConversion(PreparedJob& job, const InputChoice& choice, const RunIn
 
   // The lines of the input, for the progress.
   progress.linesDone = 0;
-  progress.pointsDone = 0;
+  progress.linesTotal = 0;
+  progress.pointsBefore = progress.pointsConverted.load();
   progress.counting = true;
   std::uint64_t lines = 0;
   const bool counted = fromFile ? CountFileLines(input.path, progress, lines)
@@ -157,10 +158,7 @@ RunReport RunConversion(PreparedJob& job, const InputChoice& choice, const RunIn
   options.threads = threads;
   options.columns = choice.columns;
   options.separator = choice.separator;
-  options.progress = [&](const PointFile::StreamProgress& p) {
-    progress.linesDone = p.linesDone;
-    progress.pointsDone = job.PointsConverted() - pointsBefore;
-  };
+  options.progress = [&](const PointFile::StreamProgress& p) { progress.linesDone = p.linesDone; };
   options.stopRequested = [&] { return progress.stop.load() || !writeError.empty(); };
 
   PointFile::StreamResult result;
@@ -207,7 +205,6 @@ RunReport RunConversion(PreparedJob& job, const InputChoice& choice, const RunIn
   r.points = job.PointsConverted() - pointsBefore;
   r.passedThrough = r.lines - r.bad - r.points;
   progress.linesDone = r.lines;
-  progress.pointsDone = r.points;
   if (r.points == 0) {
     if (!toFile) target.text->clear();
     if (r.bad == 0) return Failure(r, "Die Eingabe enthält keinen Punkt. Es wurde nichts gespeichert.");

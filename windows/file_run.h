@@ -12,6 +12,7 @@
 // are kept for the list.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -40,10 +41,19 @@ struct RunTarget {
 // time; `stop` is set by the window and ends the run between two chunks.
 struct RunProgress {
   std::atomic<bool> stop{false};
-  std::atomic<bool> counting{false};           // the input's lines are being counted
-  std::atomic<std::uint64_t> linesTotal{0};    // of the input (0 until counted)
-  std::atomic<std::uint64_t> linesDone{0};     // whose output is written
-  std::atomic<std::uint64_t> pointsDone{0};    // converted in those lines, about
+  std::atomic<bool> counting{false};         // the input's lines are being counted
+  std::atomic<std::uint64_t> linesTotal{0};  // of the input (0 until counted)
+  std::atomic<std::uint64_t> linesDone{0};   // whose output is written (after each chunk)
+  // Points converted by the job's converters (the PreparedJob's counter):
+  // of all inputs, and of them before the current one.
+  std::atomic<std::uint64_t> pointsConverted{0};
+  std::atomic<std::uint64_t> pointsBefore{0};
+
+  // Points of the current input converted so far, also of chunks not yet written.
+  std::uint64_t PointsDone() const { return pointsConverted - pointsBefore; }
+  // The lines to show as done: those written, or as many as points were
+  // converted, which run ahead of the writing between two chunks.
+  std::uint64_t LinesShown() const { return std::max<std::uint64_t>(linesDone, PointsDone()); }
 };
 
 // A bad line: its number in the input and gkconv's reason.
@@ -74,7 +84,8 @@ struct RunReport {
 bool SameFile(const std::string& a, const std::string& b);
 
 // Converts the input into the target with the job's converters on `threads`
-// threads, as gkconv converts one file.
+// threads, as gkconv converts one file.  The job counts its points into
+// progress.pointsConverted.
 RunReport RunConversion(PreparedJob& job, const InputChoice& choice, const RunInput& input, const RunTarget& target,
                         RunProgress& progress, unsigned threads);
 

@@ -19,7 +19,8 @@ void FileRunner::Start(const FileJob& job, std::vector<Task> tasks) {
   progress_.stop = false;
   progress_.linesTotal = 0;
   progress_.linesDone = 0;
-  progress_.pointsDone = 0;
+  progress_.pointsConverted = 0;
+  progress_.pointsBefore = 0;
   running_ = true;
   thread_ = std::thread(&FileRunner::Run, this, job, std::move(tasks));
 }
@@ -42,7 +43,7 @@ void FileRunner::Run(FileJob job, std::vector<Task> tasks) {
   };
   std::unique_ptr<PreparedJob> prepared;
   try {
-    prepared = std::make_unique<PreparedJob>(job);
+    prepared = std::make_unique<PreparedJob>(job, progress_.pointsConverted);
   } catch (const JobError& e) {
     return finish(FromUtf8(e.what()));
   }

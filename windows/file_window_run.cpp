@@ -169,10 +169,10 @@ void FileWindow::ShowProgress() {
   }
   progress_->setRange(0, 1000);
   const std::uint64_t total = p.linesTotal;
-  const std::uint64_t done = p.linesDone;
+  const std::uint64_t done = std::min(p.LinesShown(), total);
   progress_->setValue(total ? static_cast<int>(1000.0 * static_cast<double>(done) / static_cast<double>(total)) : 0);
   const double seconds = static_cast<double>(QDateTime::currentMSecsSinceEpoch() - runStart_) / 1000.0;
-  const std::uint64_t perSecond = seconds > 0 ? static_cast<std::uint64_t>(static_cast<double>(p.pointsDone) / seconds) : 0;
+  const std::uint64_t perSecond = seconds > 0 ? static_cast<std::uint64_t>(static_cast<double>(p.PointsDone()) / seconds) : 0;
   progressText_->setText(which + QStringLiteral("%1 von %2 Zeilen, %3 Punkte/s")
                                      .arg(Number(done), Number(total), Number(perSecond)));
 }

@@ -122,7 +122,8 @@ TEST(FileJob, JobsThatCannotRunSayWhyInGerman) {
   };
   for (const Case& c : cases) {
     try {
-      Windows::PreparedJob prepared(c.job);
+      std::atomic<std::uint64_t> points{0};
+      Windows::PreparedJob prepared(c.job, points);
       ADD_FAILURE() << "prepared: " << c.says;
     } catch (const Windows::JobError& e) {
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();

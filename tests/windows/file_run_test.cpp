@@ -50,7 +50,7 @@ Windows::InputChoice Columns234() {
 class FileRun : public testing::Test {
  protected:
   RunReport Run(const std::string& input, const std::string& target, const Windows::InputChoice& choice = {}) {
-    Windows::PreparedJob job(Windows::FileJob{});
+    Windows::PreparedJob job(Windows::FileJob{}, progress.pointsConverted);
     return Windows::RunConversion(job, choice, {input, nullptr}, {target, nullptr}, progress, 2);
   }
 
@@ -83,7 +83,7 @@ TEST_F(FileRun, PastedTextOfSeveralMegabytesGoesIntoText) {
   for (int i = 0; i < 150000; ++i) pasted += "P" + std::to_string(i) + "\t4417807,78\t5968789,62\t" + std::to_string(i % 90) + "\n";
   ASSERT_GT(pasted.size(), 4u << 20);
   std::string converted = "left from before";
-  Windows::PreparedJob job(Windows::FileJob{});
+  Windows::PreparedJob job(Windows::FileJob{}, progress.pointsConverted);
   const RunReport r = Windows::RunConversion(job, {}, {"", &pasted}, {"", &converted}, progress, 2);
   ASSERT_EQ(r.outcome, RunReport::Outcome::Done) << r.message;
   EXPECT_EQ(r.points, 150000u);
