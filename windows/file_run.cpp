@@ -209,7 +209,8 @@ RunReport RunConversion(PreparedJob& job, const InputChoice& choice, const RunIn
     if (!toFile) target.text->clear();
     if (r.bad == 0) return Failure(r, "Die Eingabe enthält keinen Punkt. Es wurde nichts gespeichert.");
     return Failure(r, "Keine Zeile ergab einen umgerechneten Punkt (" + std::to_string(r.bad) +
-                          " Fehlerzeilen, siehe Liste). Es wurde nichts gespeichert.");
+                          (r.bad == 1 ? " Fehlerzeile" : " Fehlerzeilen") +
+                          ", siehe Liste). Es wurde nichts gespeichert.");
   }
   if (toFile) {
     try {

@@ -18,11 +18,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QUrl>
@@ -211,7 +213,8 @@ void FileWindow::CreateControls() {
     ShowCommand();
   });
   connect(saveAs_, &QPushButton::clicked, this, &FileWindow::ChooseTarget);
-  connect(convert_, &QPushButton::clicked, this, &FileWindow::Convert);
+  connect(convert_, &QPushButton::clicked, this, [this] { Convert(false); });
+  connect(convertAll_, &QPushButton::clicked, this, [this] { Convert(true); });
   connect(cancel_, &QPushButton::clicked, this, &FileWindow::Cancel);
   connect(copy_, &QPushButton::clicked, this, &FileWindow::CopyResult);
   connect(errors_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -336,7 +339,11 @@ QWidget* FileWindow::CreateOutputArea() {
   convert_ = new QPushButton(QStringLiteral("&Umrechnen"));
   convert_->setObjectName(QStringLiteral("CmdConvert"));
   convert_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("&Abbrechen"));
+  convert_->setToolTip(QStringLiteral("Die ausgewählte Eingabe umrechnen"));
+  convertAll_ = new QPushButton(QStringLiteral("&Alle umrechnen"));
+  convertAll_->setObjectName(QStringLiteral("CmdConvertAll"));
+  convertAll_->setToolTip(QStringLiteral("Alle Eingaben der Liste nacheinander umrechnen, jede in ihre Zieldatei"));
+  cancel_ = new QPushButton(QStringLiteral("Abbre&chen"));
   cancel_->setObjectName(QStringLiteral("CmdCancel"));
   cancel_->setEnabled(false);
   progress_ = new QProgressBar;
@@ -348,6 +355,7 @@ QWidget* FileWindow::CreateOutputArea() {
   progressText_->setObjectName(QStringLiteral("ProgressText"));
   progressText_->setMinimumWidth(360);
   runRow->addWidget(convert_);
+  runRow->addWidget(convertAll_);
   runRow->addWidget(cancel_);
   runRow->addWidget(progress_, 1);
   runRow->addWidget(progressText_);
@@ -358,11 +366,23 @@ QWidget* FileWindow::CreateOutputArea() {
   summary_->setWordWrap(true);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(summary_);
+  resultTabs_ = new QTabWidget;
+  resultTabs_->setObjectName(QStringLiteral("ResultTabs"));
   errors_ = new QListWidget;
   errors_->setObjectName(QStringLiteral("ErrorList"));
   errors_->setToolTip(QStringLiteral("Klicken: die Zeile in der Vorschau zeigen"));
   errors_->setUniformItemSizes(true);
-  layout->addWidget(errors_, 1);
+  resultHead_ = new QPlainTextEdit;
+  resultHead_->setObjectName(QStringLiteral("ResultHead"));
+  resultHead_->setReadOnly(true);
+  resultHead_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QFont fixed = resultHead_->font();
+  fixed.setFamily(QStringLiteral("monospace"));
+  fixed.setStyleHint(QFont::TypeWriter);
+  resultHead_->setFont(fixed);
+  resultTabs_->addTab(errors_, QStringLiteral("Fehlerzeilen"));
+  resultTabs_->addTab(resultHead_, QStringLiteral("Ergebnis (Anfang)"));
+  layout->addWidget(resultTabs_, 1);
   auto* bottomRow = new QHBoxLayout;
   lineText_ = new QLabel;
   lineText_->setObjectName(QStringLiteral("LineText"));
@@ -497,6 +517,8 @@ void FileWindow::LoadPreview(Input& in) {
 void FileWindow::ShowCurrent() {
   Input* in = Current();
   remove_->setEnabled(in && !runner_->Running());
+  convertAll_->setVisible(inputs_.size() > 1);
+  convertAll_->setText(QStringLiteral("&Alle umrechnen (%1)").arg(inputs_.size()));
   target_->setEnabled(in != nullptr);
   lineText_->clear();
   if (!in) {
@@ -511,6 +533,7 @@ void FileWindow::ShowCurrent() {
     ShowCommand();
     summary_->clear();
     errors_->clear();
+    resultHead_->clear();
     copy_->setEnabled(false);
     return;
   }

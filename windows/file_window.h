@@ -37,6 +37,8 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QPlainTextEdit;
+class QTabWidget;
 class QTableView;
 class QTimer;
 
@@ -60,6 +62,8 @@ class FileWindow : public QMainWindow {
 
   // Lines of the preview table.
   static constexpr std::size_t PreviewLines = 50;
+  // Lines of the converted output shown after a run.
+  static constexpr int ResultLines = 50;
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -116,9 +120,10 @@ class FileWindow : public QMainWindow {
   void TargetModeChanged();
 
   // --- The run ---
-  void Convert();
-  // Whether every input can be converted; otherwise the message, the input selected.
-  bool ReadyToRun(const FileJob& job);
+  // Converts the selected input, or all of them one after another.
+  void Convert(bool all);
+  // Whether the inputs can be converted; otherwise the message, the input selected.
+  bool ReadyToRun(const FileJob& job, const std::vector<int>& chosen);
   bool ConfirmReplacing(const QStringList& existing);
   void Cancel();
   void ShowProgress();
@@ -128,6 +133,8 @@ class FileWindow : public QMainWindow {
   void SetRunning(bool running);
   void ShowResults(const Input& input);
   void ShowLine(std::uint64_t line);
+  // The first lines of the converted output of an input.
+  QString ResultHead(const Input& input) const;
   void CopyResult();
 
   Settings::ShiftSettings& settings_;
@@ -135,7 +142,8 @@ class FileWindow : public QMainWindow {
   Official::Transformer axes_;  // the axes of the systems, for the preview's rules
   std::vector<Input> inputs_;
   QString lastFolder_;
-  int running_ = -1;  // the input being converted
+  std::vector<int> runInputs_;  // the inputs of the run, in order
+  int running_ = -1;            // the input being converted
   std::uint64_t runLines_ = 0;
   qint64 runStart_ = 0;  // ms since epoch, of the current input
 
@@ -159,11 +167,14 @@ class FileWindow : public QMainWindow {
   QLineEdit* target_ = nullptr;
   QPushButton* saveAs_ = nullptr;
   QPushButton* convert_ = nullptr;
+  QPushButton* convertAll_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QLabel* progressText_ = nullptr;
   QLabel* summary_ = nullptr;
+  QTabWidget* resultTabs_ = nullptr;
   QListWidget* errors_ = nullptr;
+  QPlainTextEdit* resultHead_ = nullptr;
   QLabel* lineText_ = nullptr;
   QPushButton* copy_ = nullptr;
 };

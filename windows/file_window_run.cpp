@@ -13,11 +13,15 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
+#include <cstdio>
 
 #include "files/code_page.h"
 #include "files/text_file.h"
@@ -43,20 +47,26 @@ QString Quoted(const QString& text) { return QStringLiteral("„") + text + QStr
 
 QString Number(std::uint64_t n) { return QLocale(QLocale::German).toString(static_cast<qulonglong>(n)); }
 
+// "1 Punkt", "2.345 Punkte".
+QString Counted(std::uint64_t n, const char* one, const char* many) {
+  return Number(n) + QLatin1Char(' ') + FromUtf8(n == 1 ? one : many);
+}
+
 QString ClipboardText(const std::string& bytes) {
   return FromUtf8(Files::IsValidUtf8(bytes) ? bytes : Files::Cp1252ToUtf8(bytes));
 }
 
 }  // namespace
 
-bool FileWindow::ReadyToRun(const FileJob& job) {
+bool FileWindow::ReadyToRun(const FileJob& job, const std::vector<int>& chosen) {
   const auto refuse = [this](std::size_t i, const QString& message) {
     inputList_->setCurrentRow(static_cast<int>(i));
     ui_.ShowMessage(Quoted(inputs_[i].title) + QStringLiteral(": ") + message);
     return false;
   };
   QStringList targets;
-  for (std::size_t i = 0; i < inputs_.size(); ++i) {
+  for (const int index : chosen) {
+    const auto i = static_cast<std::size_t>(index);
     Input& in = inputs_[i];
     LoadPreview(in);
     if (!in.problem.isEmpty()) return refuse(i, in.problem);
@@ -104,17 +114,24 @@ bool FileWindow::ConfirmReplacing(const QStringList& existing) {
   return ui_.ShowModal(box) == QMessageBox::Yes;
 }
 
-void FileWindow::Convert() {
+void FileWindow::Convert(bool all) {
   if (runner_->Running()) return;
   if (inputs_.empty()) {
     ui_.ShowMessage(QStringLiteral("Zuerst Dateien öffnen, hierher ziehen oder Zeilen einfügen."));
     return;
   }
+  std::vector<int> chosen;
+  for (int i = 0; i < static_cast<int>(inputs_.size()); ++i) {
+    if (all || i == inputList_->currentRow()) chosen.push_back(i);
+  }
+  if (chosen.empty()) return;
   job_->RefreshParams();
   const FileJob job = job_->Job();
-  if (!ReadyToRun(job)) return;
+  if (!ReadyToRun(job, chosen)) return;
+  runInputs_ = chosen;
   std::vector<FileRunner::Task> tasks;
-  for (std::size_t i = 0; i < inputs_.size(); ++i) {
+  for (const int index : chosen) {
+    const auto i = static_cast<std::size_t>(index);
     Input& in = inputs_[i];
     in.report.reset();
     in.result.reset();
@@ -127,9 +144,9 @@ void FileWindow::Convert() {
     task.choice = in.choice;
     inputList_->item(static_cast<int>(i))->setText(in.title);
   }
-  if (Input* in = Current()) ShowResults(*in);
   SetRunning(true);
   runner_->Start(job, std::move(tasks));
+  if (Input* in = Current()) ShowResults(*in);
 }
 
 void FileWindow::Cancel() {
@@ -139,9 +156,9 @@ void FileWindow::Cancel() {
 }
 
 void FileWindow::SetRunning(bool running) {
-  const std::initializer_list<QWidget*> controls = {open_,    paste_,       remove_,  inputList_, job_,
-                                                     separator_, automatic_, toFile_, toClipboard_, target_,
-                                                     saveAs_,  convert_,     copy_};
+  const std::initializer_list<QWidget*> controls = {open_,       paste_,   remove_,      inputList_, job_,
+                                                     separator_,  automatic_, toFile_,   toClipboard_, target_,
+                                                     saveAs_,     convert_, convertAll_, copy_};
   for (QWidget* w : controls) {
     w->setEnabled(!running);
   }
@@ -161,7 +178,10 @@ void FileWindow::ShowProgress() {
   const RunProgress& p = runner_->Progress();
   if (running_ < 0) return;
   QString which;
-  if (inputs_.size() > 1) which = QStringLiteral("Eingabe %1 von %2: ").arg(running_ + 1).arg(inputs_.size());
+  if (runInputs_.size() > 1) {
+    const auto position = std::find(runInputs_.begin(), runInputs_.end(), running_) - runInputs_.begin();
+    which = QStringLiteral("Eingabe %1 von %2: ").arg(position + 1).arg(runInputs_.size());
+  }
   if (p.counting) {
     progress_->setRange(0, 0);
     progressText_->setText(which + QStringLiteral("Zeilen werden gezählt …"));
@@ -182,6 +202,7 @@ void FileWindow::TaskStarted(int input) {
   runStart_ = QDateTime::currentMSecsSinceEpoch();
   QListWidgetItem* item = inputList_->item(input);
   item->setText(QStringLiteral("▶ ") + inputs_[static_cast<std::size_t>(input)].title);
+  if (input == inputList_->currentRow()) summary_->setText(QStringLiteral("Wird umgerechnet …"));
   ShowProgress();
 }
 
@@ -208,7 +229,8 @@ void FileWindow::RunFinished(const QString& failure) {
   const int last = running_;
   running_ = -1;
   int done = 0, cancelled = 0, failed = 0;
-  for (const Input& in : inputs_) {
+  for (const int index : runInputs_) {
+    const Input& in = inputs_[static_cast<std::size_t>(index)];
     if (!in.report) continue;
     done += in.report->outcome == RunReport::Outcome::Done;
     cancelled += in.report->outcome == RunReport::Outcome::Cancelled;
@@ -228,19 +250,27 @@ void FileWindow::RunFinished(const QString& failure) {
     return;
   }
   progress_->setValue(failed ? 0 : 1000);
-  if (inputs_.size() == 1) {
+  if (runInputs_.size() == 1) {
     progressText_->setText(failed ? QStringLiteral("Nicht umgerechnet.") : QStringLiteral("Fertig."));
   } else {
-    progressText_->setText(QStringLiteral("Fertig: %1 von %2 Eingaben umgerechnet.").arg(done).arg(inputs_.size()));
+    progressText_->setText(QStringLiteral("Fertig: %1 von %2 Eingaben umgerechnet.").arg(done).arg(runInputs_.size()));
   }
 }
 
 void FileWindow::ShowResults(const Input& in) {
   errors_->clear();
+  resultHead_->clear();
   lineText_->clear();
   summary_->setStyleSheet(QString());
   const RunReport* r = in.report.get();
   copy_->setEnabled(!runner_->Running() && r && r->outcome == RunReport::Outcome::Done);
+  if (!runner_->Running()) {
+    // The progress line tells of the input shown.
+    const bool done = r && r->outcome == RunReport::Outcome::Done;
+    progress_->setRange(0, 1000);
+    progress_->setValue(done ? 1000 : 0);
+    progressText_->setText(done ? QStringLiteral("Fertig.") : QString());
+  }
   if (!r) {
     summary_->setText(runner_->Running() ? QStringLiteral("Wartet auf die Umrechnung …")
                                          : QStringLiteral("Noch nicht umgerechnet."));
@@ -248,9 +278,9 @@ void FileWindow::ShowResults(const Input& in) {
   }
   switch (r->outcome) {
     case RunReport::Outcome::Done: {
-      QString text = QStringLiteral("%1 Punkte umgerechnet, %2 Zeilen übernommen (Kopfzeile, Kommentare, leere "
-                                    "Zeilen), %3 Fehlerzeilen")
-                         .arg(Number(r->points), Number(r->passedThrough), Number(r->bad));
+      QString text = QStringLiteral("%1 umgerechnet, %2 übernommen (Kopfzeile, Kommentare, leere Zeilen), %3")
+                         .arg(Counted(r->points, "Punkt", "Punkte"), Counted(r->passedThrough, "Zeile", "Zeilen"),
+                              Counted(r->bad, "Fehlerzeile", "Fehlerzeilen"));
       text += in.toClipboard ? QStringLiteral(" – in die Zwischenablage kopiert.")
                              : QStringLiteral(" – gespeichert in %1.").arg(Quoted(QDir::toNativeSeparators(in.savedTo)));
       for (const std::string& note : r->notes) text += QStringLiteral("\nVerwendet: ") + FromUtf8(note);
@@ -267,6 +297,9 @@ void FileWindow::ShowResults(const Input& in) {
       summary_->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
       break;
   }
+  resultTabs_->setTabText(0, QStringLiteral("Fehlerzeilen (%1)").arg(Number(r->bad)));
+  if (r->outcome == RunReport::Outcome::Done) resultHead_->setPlainText(ResultHead(in));
+  resultTabs_->setCurrentIndex(r->outcome == RunReport::Outcome::Done && r->bad == 0 ? 1 : 0);
   for (const ErrorLine& e : r->errors) {
     auto* item = new QListWidgetItem(QStringLiteral("Zeile %1: %2").arg(Number(e.line), FromUtf8(e.reason)), errors_);
     item->setData(Qt::UserRole, static_cast<qulonglong>(e.line));
@@ -308,6 +341,30 @@ void FileWindow::ShowLine(std::uint64_t line) {
   lineText_->setText(QStringLiteral("Zeile %1 (hinter der Vorschau): %2\n%3")
                          .arg(Number(line), text ? Quoted(ClipboardText(*text)) : QStringLiteral("nicht mehr lesbar"),
                               reason));
+}
+
+QString FileWindow::ResultHead(const Input& in) const {
+  std::string head;
+  if (in.result) {
+    head = in.result->substr(0, 1 << 16);
+  } else {
+    std::FILE* f = std::fopen(ToFilePath(in.savedTo).c_str(), "rb");
+    if (!f) return QString();
+    head.resize(1 << 16);
+    head.resize(std::fread(head.data(), 1, head.size(), f));
+    std::fclose(f);
+  }
+  if (head.starts_with(Files::Utf8Bom)) head.erase(0, Files::Utf8Bom.size());
+  // Up to the end of line ResultLines, or of the last whole line of the block.
+  std::size_t end = std::string::npos;
+  for (int line = 0; line < ResultLines; ++line) {
+    const std::size_t next = head.find('\n', end == std::string::npos ? 0 : end + 1);
+    if (next == std::string::npos) break;
+    end = next;
+  }
+  const bool cut = head.size() == (1u << 16) || std::count(head.begin(), head.end(), '\n') > ResultLines;
+  if (cut && end != std::string::npos) head.resize(end);
+  return ClipboardText(head);
 }
 
 void FileWindow::CopyResult() {

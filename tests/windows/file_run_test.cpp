@@ -132,7 +132,7 @@ TEST_F(FileRun, InputsThatCannotBeConvertedAreRefusedWithoutWritingAnything) {
       {"unicode.txt", RunReport::Outcome::Failed, "UTF-16"},
       {"mehrdeutig.txt", RunReport::Outcome::Stopped, ", Zeile 1: nicht eindeutig, welche Zahlen der Punkt sind"},
       {"keine_punkte.txt", RunReport::Outcome::Failed, "enthält keinen Punkt"},
-      {"nur_fehler.txt", RunReport::Outcome::Failed, "Keine Zeile ergab einen umgerechneten Punkt (1 Fehlerzeilen"},
+      {"nur_fehler.txt", RunReport::Outcome::Failed, "Keine Zeile ergab einen umgerechneten Punkt (1 Fehlerzeile, siehe Liste)"},
   };
   const std::vector<std::string> before = dir.Names();
   for (const Case& c : cases) {

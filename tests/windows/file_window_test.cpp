@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -159,6 +160,7 @@ TEST_F(FileWindowTest, OpensSeveralFilesInTheLastFolderAndRemembersFolderAndSize
   const QString b = Write(QStringLiteral("aufmass/b.txt"), "4417807.78 5968789.62 0\n");
   {
     FileWindow window(settings, ui);
+    window.show();
     ui.onFileDialog = [&](QFileDialog& dialog) {
       dialog.setDirectory(QFileInfo(a).absolutePath());
       dialog.selectFile(QStringLiteral("\"a.csv\" \"b.txt\""));
@@ -178,6 +180,17 @@ TEST_F(FileWindowTest, OpensSeveralFilesInTheLastFolderAndRemembersFolderAndSize
     EXPECT_EQ(HeaderText(window, 0), QStringLiteral("Spalte 1\n▾ Rechtswert/Ostwert"));
     EXPECT_EQ(Find<QLineEdit>(window, "TargetPath")->text(),
               QDir::toNativeSeparators(folder.filePath(QStringLiteral("aufmass/b_gk3.txt"))));
+
+    // Both converted one after the other, the first once its columns are chosen.
+    Find<QListWidget>(window, "InputList")->setCurrentRow(0);
+    Click(window, "CmdSuggestion");
+    EXPECT_TRUE(Find<QPushButton>(window, "CmdConvertAll")->isVisible());
+    Click(window, "CmdConvertAll");
+    auto* all = Find<QPushButton>(window, "CmdConvertAll");
+    EXPECT_TRUE(QTest::qWaitFor([all] { return all->isEnabled(); }, 60000));
+    EXPECT_EQ(ListTexts(window, "InputList"), (QStringList{"✓ a.csv", "✓ b.txt"}));
+    EXPECT_EQ(FolderNames(QStringLiteral("aufmass")), (QStringList{"a.csv", "a_gk3.csv", "b.txt", "b_gk3.txt"}));
+    EXPECT_EQ(Text(window, "ProgressText"), QStringLiteral("Fertig: 2 von 2 Eingaben umgerechnet."));
 
     Click(window, "CmdOpen");  // the second dialog opens where the first ended
     window.resize(900, 700);
@@ -236,14 +249,61 @@ TEST_F(FileWindowTest, PastedBlockIsReadAsTheSpreadsheetsRowsAndGoesBackIntoTheC
   ConvertAndWait(window);
   const QString converted = QGuiApplication::clipboard()->text();
   EXPECT_EQ(converted.toUtf8(), RunShown(Command(window), block.toUtf8()));
+  EXPECT_EQ(Find<QPlainTextEdit>(window, "ResultHead")->toPlainText(), converted);
   EXPECT_TRUE(converted.startsWith(QStringLiteral("Name\tRechtswert\tHochwert\tHöhe\nP1\t"))) << converted.toStdString();
-  EXPECT_TRUE(Text(window, "Summary").startsWith(QStringLiteral("2 Punkte umgerechnet, 1 Zeilen übernommen")))
+  EXPECT_TRUE(Text(window, "Summary").startsWith(QStringLiteral("2 Punkte umgerechnet, 1 Zeile übernommen")))
       << Text(window, "Summary").toStdString();
   EXPECT_EQ(FolderNames(), QStringList());
 
   // The button pastes as well: a second entry.
   Click(window, "CmdPaste");
   EXPECT_EQ(ListTexts(window, "InputList").size(), 2);
+}
+
+TEST_F(FileWindowTest, PastedMegabytesAreConverted) {
+  QString block;
+  for (int i = 0; i < 150000; ++i) block += QStringLiteral("P%1\t4417807,78\t5968789,62\t%2\n").arg(i).arg(i % 90);
+  ASSERT_GT(block.size(), 4 << 20);
+  QGuiApplication::clipboard()->setText(block);
+  FileWindow window(settings, ui);
+  window.show();
+  Click(window, "CmdPaste");
+  ASSERT_EQ(ListTexts(window, "InputList"), QStringList{QStringLiteral("Eingefügt 1 (150.000 Zeilen)")});
+  ConvertAndWait(window);
+  EXPECT_TRUE(Text(window, "Summary").startsWith(QStringLiteral("150.000 Punkte umgerechnet"))) << Text(window, "Summary").toStdString();
+  EXPECT_EQ(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')), 150000);
+}
+
+// A file that went away or is no text: a German message, nothing written.
+TEST_F(FileWindowTest, FilesThatCannotBeReadAreReportedAndNothingIsWritten) {
+  const QString gone = Write(QStringLiteral("weg.txt"), "4417807.78 5968789.62 0\n");
+  const QString binary = Write(QStringLiteral("bild.jpg"), QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11));
+  FileWindow window(settings, ui);
+  window.show();
+  window.AddFiles({gone, binary});
+  EXPECT_TRUE(Find<QLabel>(window, "Ambiguity")->text().isEmpty());
+  ASSERT_TRUE(QFile::remove(gone));
+  ConvertAndWait(window);
+  ASSERT_EQ(ui.messages.size(), 1);
+  EXPECT_EQ(ui.messages[0], QStringLiteral("„weg.txt“: Die Datei „%1“ kann nicht geöffnet werden (die Datei gibt es "
+                                           "nicht (mehr)).").arg(gone));
+  Find<QListWidget>(window, "InputList")->setCurrentRow(1);
+  EXPECT_EQ(Text(window, "Ambiguity"),
+            QStringLiteral("Die Datei „%1“ ist keine Textdatei (sie enthält Binärdaten) und wird nicht umgerechnet.").arg(binary));
+  ConvertAndWait(window);
+  EXPECT_EQ(ui.messages.size(), 2);
+  EXPECT_EQ(FolderNames(), QStringList{QStringLiteral("bild.jpg")});
+}
+
+// A German spreadsheet's CSV saved as Windows-1252 is shown as it reads.
+TEST_F(FileWindowTest, Windows1252FileIsShownWithItsUmlauts) {
+  const QString input = Write(QStringLiteral("ansi.csv"), "Rechtswert;Hochwert;H\xF6he;Stra\xDF" "e\r\n4417807,78;5968789,62;0,0;M\xFChlweg\r\n");
+  FileWindow window(settings, ui);
+  window.AddFiles({input});
+  EXPECT_EQ(Text(window, "Dialect"), QStringLiteral("Erkannt: Semikolon, Dezimalkomma, Kopfzeile, Windows-1252, Windows-Zeilenenden"));
+  EXPECT_EQ(HeaderText(window, 2), QStringLiteral("Spalte 3: Höhe\n▾ Höhe"));
+  EXPECT_EQ(Table(window)->model()->data(Table(window)->model()->index(1, 3)).toString(), QStringLiteral("Mühlweg"));
+  EXPECT_EQ(HeaderText(window, 3), QStringLiteral("Spalte 4: Straße\n▾ —"));
 }
 
 // Where gkconv would stop for -c, the window marks the ambiguity and
