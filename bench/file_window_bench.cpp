@@ -28,9 +28,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int Usage() {
-  std::fputs("usage: gkfilewin krass2bessel|wgs2gk|gk2wgs84 INPUT TARGET [-c COLUMNS]\n"
-             "       gkfilewin transform FROM TO INPUT TARGET [-c COLUMNS]\n",
-             stderr);
+  std::fputs(
+      "usage: gkfilewin krass2bessel|wgs2gk|gk2wgs84 INPUT TARGET [-c COLUMNS]\n"
+      "       gkfilewin transform FROM TO INPUT TARGET [-c COLUMNS]\n",
+      stderr);
   return 2;
 }
 
@@ -82,8 +83,8 @@ int main(int argc, char** argv) {
         counting = progress.counting;
         last = now;
       }
-      longestGap = std::max<long long>(longestGap,
-                                       std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count());
+      longestGap =
+          std::max<long long>(longestGap, std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count());
     }
   });
   Windows::RunReport report;

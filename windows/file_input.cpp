@@ -1,7 +1,7 @@
 #include "windows/file_input.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -50,8 +50,7 @@ std::optional<std::string> InputFileProblem(const std::string& path) {
            "oder „Text (Tabstopp-getrennt)“ speichern und dann öffnen.";
   }
   if (s.find('\0') != std::string_view::npos) {
-    return "Die Datei " + Quoted(path) +
-           " ist keine Textdatei (sie enthält Binärdaten) und wird nicht umgerechnet.";
+    return "Die Datei " + Quoted(path) + " ist keine Textdatei (sie enthält Binärdaten) und wird nicht umgerechnet.";
   }
   return std::nullopt;
 }

@@ -17,9 +17,12 @@ namespace {
 
 const Geodesy::ConversionKind& KindOf(FileConversion c) {
   switch (c) {
-    case FileConversion::WGS2GK: return Geodesy::WGS2GKKind;
-    case FileConversion::GK2WGS84: return Geodesy::GK2WGS84Kind;
-    default: return Geodesy::Krass2BesselKind;
+    case FileConversion::WGS2GK:
+      return Geodesy::WGS2GKKind;
+    case FileConversion::GK2WGS84:
+      return Geodesy::GK2WGS84Kind;
+    default:
+      return Geodesy::Krass2BesselKind;
   }
 }
 
@@ -33,10 +36,14 @@ const char* AnglesWord(PointFile::AngleOutput a) {
 
 const char* SeparatorWord(PointFile::Separator s) {
   switch (s) {
-    case PointFile::Separator::Semicolon: return "semicolon";
-    case PointFile::Separator::Tab: return "tab";
-    case PointFile::Separator::Comma: return "comma";
-    case PointFile::Separator::Blanks: break;
+    case PointFile::Separator::Semicolon:
+      return "semicolon";
+    case PointFile::Separator::Tab:
+      return "tab";
+    case PointFile::Separator::Comma:
+      return "comma";
+    case PointFile::Separator::Blanks:
+      break;
   }
   return "blank";
 }
@@ -132,10 +139,14 @@ class PreparedJob::CountingLines : public PointFile::LineConversion {
 
 const char* CommandName(FileConversion conversion) {
   switch (conversion) {
-    case FileConversion::Krass2Bessel: return "krass2bessel";
-    case FileConversion::WGS2GK: return "wgs2gk";
-    case FileConversion::GK2WGS84: return "gk2wgs84";
-    case FileConversion::Transform: break;
+    case FileConversion::Krass2Bessel:
+      return "krass2bessel";
+    case FileConversion::WGS2GK:
+      return "wgs2gk";
+    case FileConversion::GK2WGS84:
+      return "gk2wgs84";
+    case FileConversion::Transform:
+      break;
   }
   return "transform";
 }
@@ -292,8 +303,8 @@ PreparedJob::PreparedJob(const FileJob& job, std::atomic<std::uint64_t>& points)
   pool_ = std::make_unique<PointFile::ConverterPool>(*counting_);
   if (transformer) {
     // The transformer that prepared the operations is the first converter's.
-    pool_->Give(counting_->Wrap(static_cast<const PointFile::OfficialLines&>(*lines_).NewConverter(
-        std::move(*transformer))));
+    pool_->Give(
+        counting_->Wrap(static_cast<const PointFile::OfficialLines&>(*lines_).NewConverter(std::move(*transformer))));
   }
 }
 

@@ -38,9 +38,9 @@ struct FileJob {
   // gk2wgs84: the profile file ("GPS.ini") the parameters are read from
   // when the job is prepared; empty: the built-in values.
   std::string iniPath;
-  bool full = false;  // 17 significant digits
+  bool full = false;                                                // 17 significant digits
   PointFile::AngleOutput angles = PointFile::AngleOutput::Degrees;  // gk2wgs84, transform to degrees
-  std::string from = "gk4", to = "utm32";  // transform: names of system_names.h
+  std::string from = "gk4", to = "utm32";                           // transform: names of system_names.h
 };
 
 // What the user chose for one input: the columns of the point (-c, by

@@ -57,8 +57,9 @@ QSpinBox* EpsgBox(const QString& name) {
 
 QString ParamsText(const std::string& iniPath) {
   if (iniPath.empty()) {
-    return QStringLiteral("eingebaute Werte (es gibt noch keine GPS.ini; im Fenster „Feineinstellung“ "
-                          "gespeicherte Werte gelten hier)");
+    return QStringLiteral(
+        "eingebaute Werte (es gibt noch keine GPS.ini; im Fenster „Feineinstellung“ "
+        "gespeicherte Werte gelten hier)");
   }
   try {
     const Geodesy::ShiftParameters p = Settings::ReadShiftParams(iniPath);
@@ -144,7 +145,8 @@ void FileJobPanel::CreateControls() {
   angles_ = new QComboBox;
   angles_->setObjectName(QStringLiteral("CboAngles"));
   angles_->addItem(QStringLiteral("Grad (53.838299)"), static_cast<int>(PointFile::AngleOutput::Degrees));
-  angles_->addItem(QStringLiteral("Grad und Minuten (N53°50.297940')"), static_cast<int>(PointFile::AngleOutput::Minutes));
+  angles_->addItem(QStringLiteral("Grad und Minuten (N53°50.297940')"),
+                   static_cast<int>(PointFile::AngleOutput::Minutes));
   angles_->addItem(QStringLiteral("Grad, Minuten, Sekunden (N53°50'17.8764\")"),
                    static_cast<int>(PointFile::AngleOutput::Seconds));
   anglesLabel_->setBuddy(angles_);

@@ -16,16 +16,21 @@ const QColor HeaderShade(0xE8, 0xE8, 0xE8);
 const QColor BadShade(0xFF, 0xD6, 0xD6);
 const QColor AmbiguousShade(0xFF, 0xE0, 0xA0);
 const QColor PassThroughText(0x80, 0x80, 0x80);
-const std::array<QColor, 3> ValueShades = {QColor(0xD4, 0xEC, 0xFF), QColor(0xD8, 0xF5, 0xD0), QColor(0xF0, 0xE4, 0xFF)};
+const std::array<QColor, 3> ValueShades = {QColor(0xD4, 0xEC, 0xFF), QColor(0xD8, 0xF5, 0xD0),
+                                           QColor(0xF0, 0xE4, 0xFF)};
 
 }  // namespace
 
 QString RoleName(ColumnRole role, bool angles) {
   switch (role) {
-    case ColumnRole::First: return angles ? QStringLiteral("Breite") : QStringLiteral("Rechtswert/Ostwert");
-    case ColumnRole::Second: return angles ? QStringLiteral("Länge") : QStringLiteral("Hochwert/Nordwert");
-    case ColumnRole::Height: return QStringLiteral("Höhe");
-    case ColumnRole::None: break;
+    case ColumnRole::First:
+      return angles ? QStringLiteral("Breite") : QStringLiteral("Rechtswert/Ostwert");
+    case ColumnRole::Second:
+      return angles ? QStringLiteral("Länge") : QStringLiteral("Hochwert/Nordwert");
+    case ColumnRole::Height:
+      return QStringLiteral("Höhe");
+    case ColumnRole::None:
+      break;
   }
   return QStringLiteral("—");
 }
@@ -37,7 +42,8 @@ void FilePreviewModel::SetPreview(const PointFile::Preview& preview, bool angles
   preview_ = preview;
   angles_ = angles;
   columns_ = static_cast<int>(preview_.headerFields.size());
-  for (const PointFile::PreviewLine& line : preview_.lines) columns_ = std::max(columns_, static_cast<int>(line.fields.size()));
+  for (const PointFile::PreviewLine& line : preview_.lines)
+    columns_ = std::max(columns_, static_cast<int>(line.fields.size()));
   columns_ = std::max(columns_, 1);
   roles_.assign(static_cast<std::size_t>(columns_), ColumnRole::None);
   endResetModel();
@@ -119,8 +125,8 @@ QVariant FilePreviewModel::headerData(int section, Qt::Orientation orientation, 
     }
     return {};
   }
-  const ColumnRole r = section < static_cast<int>(roles_.size()) ? roles_[static_cast<std::size_t>(section)]
-                                                                 : ColumnRole::None;
+  const ColumnRole r =
+      section < static_cast<int>(roles_.size()) ? roles_[static_cast<std::size_t>(section)] : ColumnRole::None;
   switch (role) {
     case Qt::DisplayRole: {
       QString text = QStringLiteral("Spalte %1").arg(section + 1);

@@ -72,7 +72,8 @@ class MessageReader {
         number = number * 10 + static_cast<std::uint64_t>(rest[digits++] - '0');
       }
       if (digits > 0 && rest.substr(digits).starts_with(": ")) {
-        if (report_.errors.size() < MaxListedErrors) report_.errors.push_back({number, std::string(rest.substr(digits + 2))});
+        if (report_.errors.size() < MaxListedErrors)
+          report_.errors.push_back({number, std::string(rest.substr(digits + 2))});
         return;
       }
     }
@@ -119,8 +120,8 @@ RunReport RunConversion(PreparedJob& job, const InputChoice& choice, const RunIn
   progress.pointsBefore = progress.pointsConverted.load();
   progress.counting = true;
   std::uint64_t lines = 0;
-  const bool counted = fromFile ? CountFileLines(input.path, progress, lines)
-                                : (lines = PointFile::CountLines(*input.text), true);
+  const bool counted =
+      fromFile ? CountFileLines(input.path, progress, lines) : (lines = PointFile::CountLines(*input.text), true);
   progress.counting = false;
   if (progress.stop.load()) {
     r.outcome = RunReport::Outcome::Cancelled;
@@ -165,12 +166,13 @@ RunReport RunConversion(PreparedJob& job, const InputChoice& choice, const RunIn
   if (fromFile) {
     const PointFile::InputOutcome o = PointFile::ConvertFile(job.Converters(), input.path, out, messages, options);
     if (!o.opened) {
-      return Failure(r, InputFileProblem(input.path).value_or("Die Datei " + Quoted(input.path) +
-                                                              " kann nicht geöffnet werden."));
+      const std::string fallback = "Die Datei " + Quoted(input.path) + " kann nicht geöffnet werden.";
+      return Failure(r, InputFileProblem(input.path).value_or(fallback));
     }
     if (o.readError) {
-      return Failure(r, "Lesefehler in " + Quoted(input.path) + ": die Datei ist nicht mehr lesbar. Es wurde "
-                        "nichts gespeichert.");
+      return Failure(r, "Lesefehler in " + Quoted(input.path) +
+                            ": die Datei ist nicht mehr lesbar. Es wurde "
+                            "nichts gespeichert.");
     }
     result = o.result;
   } else {

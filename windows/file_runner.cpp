@@ -54,7 +54,8 @@ void FileRunner::Run(FileJob job, std::vector<Task> tasks) {
     auto text = std::make_shared<std::string>();
     const RunInput in{task.path, task.text.get()};
     const RunTarget target{task.target, task.target.empty() ? text.get() : nullptr};
-    auto report = std::make_shared<const RunReport>(RunConversion(*prepared, task.choice, in, target, progress_, threads));
+    auto report =
+        std::make_shared<const RunReport>(RunConversion(*prepared, task.choice, in, target, progress_, threads));
     post([this, input = task.input, report, text] { emit TaskFinished(input, report, text); });
   }
   prepared.reset();  // its converters end on this thread

@@ -22,7 +22,7 @@ class FileRunner : public QObject {
  public:
   // One input of the job and where it goes.
   struct Task {
-    int input = 0;  // the window's number for it
+    int input = 0;     // the window's number for it
     std::string path;  // the input file, or else `text`
     std::shared_ptr<const std::string> text;
     std::string target;  // the target file, or else into a text

@@ -17,8 +17,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
-#include <QProgressBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -92,7 +92,8 @@ QString DialectWords(const PointFile::Preview& p, bool heightOptional) {
   if (p.decided && p.dialect.separator == PointFile::Separator::Semicolon && !mark) mark = p.dialect.decimalMark;
   if (mark == ',') words << QStringLiteral("Dezimalkomma");
   if (mark == '.') words << QStringLiteral("Dezimalpunkt");
-  if (heightOptional && point) words << (point->point.count == 3 ? QStringLiteral("mit Höhe") : QStringLiteral("ohne Höhe"));
+  if (heightOptional && point)
+    words << (point->point.count == 3 ? QStringLiteral("mit Höhe") : QStringLiteral("ohne Höhe"));
   words << (p.header ? QStringLiteral("Kopfzeile") : QStringLiteral("ohne Kopfzeile"));
   if (p.encoding == PointFile::TextEncoding::Other) {
     words << QStringLiteral("Windows-1252");
@@ -523,8 +524,9 @@ void FileWindow::ShowCurrent() {
   lineText_->clear();
   if (!in) {
     model_->SetPreview(PointFile::Preview(), false);
-    dialect_->setText(QStringLiteral("Noch keine Eingabe: Dateien öffnen, hierher ziehen oder Zeilen aus einer "
-                                     "Tabellenkalkulation mit Strg+V einfügen."));
+    dialect_->setText(
+        QStringLiteral("Noch keine Eingabe: Dateien öffnen, hierher ziehen oder Zeilen aus einer "
+                       "Tabellenkalkulation mit Strg+V einfügen."));
     ambiguity_->hide();
     suggestion_->hide();
     rolesHint_->clear();
@@ -586,8 +588,9 @@ void FileWindow::ShowPreview(const Input& in) {
       text += QStringLiteral("\nBitte unten das Trennzeichen wählen; vorher wird nichts umgerechnet.");
       separator_->setStyleSheet(QStringLiteral("QComboBox { border: 2px solid #d08000; }"));
     } else {
-      text += QStringLiteral("\nBitte die Spalten wählen: auf den Kopf einer Spalte klicken und ihr die Rolle "
-                             "geben (%1); vorher wird nichts umgerechnet.")
+      text += QStringLiteral(
+                  "\nBitte die Spalten wählen: auf den Kopf einer Spalte klicken und ihr die Rolle "
+                  "geben (%1); vorher wird nichts umgerechnet.")
                   .arg(MissingRoles({}, shape));
       const std::array<int, 3>& s = p.suggestedColumns;
       const bool complete = s[0] > 0 && s[1] > 0 && (s[2] > 0 || shape.heightOptional);
@@ -611,8 +614,9 @@ void FileWindow::ShowPreview(const Input& in) {
   } else if (!roles.empty()) {
     rolesHint_->setText(QStringLiteral("Spalten vom Leser erkannt; ein Klick auf den Spaltenkopf ändert sie."));
   } else if (p.decided && !p.stopped) {
-    rolesHint_->setText(QStringLiteral("Der Punkt steht nicht in jeder Zeile in denselben Spalten: je Zeile gilt "
-                                       "die erste Folge von Zahlen (schattiert)."));
+    rolesHint_->setText(
+        QStringLiteral("Der Punkt steht nicht in jeder Zeile in denselben Spalten: je Zeile gilt "
+                       "die erste Folge von Zahlen (schattiert)."));
   } else {
     rolesHint_->clear();
   }
@@ -646,8 +650,8 @@ void FileWindow::ShowColumnMenu(int column) {
   }
   menu->clear();
   const std::vector<ColumnRole> roles = RolesOf(*Current());
-  const ColumnRole now = static_cast<std::size_t>(column) < roles.size() ? roles[static_cast<std::size_t>(column)]
-                                                                          : ColumnRole::None;
+  const ColumnRole now =
+      static_cast<std::size_t>(column) < roles.size() ? roles[static_cast<std::size_t>(column)] : ColumnRole::None;
   for (const ColumnRole role : {ColumnRole::First, ColumnRole::Second, ColumnRole::Height, ColumnRole::None}) {
     QString title = RoleName(role, shape.angles);
     if (role == ColumnRole::None) title = QStringLiteral("— (keine Koordinate)");

@@ -85,7 +85,7 @@ class FileWindow : public QMainWindow {
     PointFile::Preview preview;
     QString problem;  // why the input cannot be converted
     std::shared_ptr<const RunReport> report;
-    QString savedTo;  // the target file of the last run; empty: the clipboard
+    QString savedTo;                            // the target file of the last run; empty: the clipboard
     std::shared_ptr<const std::string> result;  // converted text without target file
   };
 

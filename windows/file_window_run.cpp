@@ -71,8 +71,9 @@ bool FileWindow::ReadyToRun(const FileJob& job, const std::vector<int>& chosen) 
     LoadPreview(in);
     if (!in.problem.isEmpty()) return refuse(i, in.problem);
     if (in.preview.stopped) {
-      return refuse(i, FromUtf8(in.preview.stopMessage) +
-                           QStringLiteral("\n\nBitte zuerst in der Vorschau die Spalten oder das Trennzeichen wählen."));
+      return refuse(i,
+                    FromUtf8(in.preview.stopMessage) +
+                        QStringLiteral("\n\nBitte zuerst in der Vorschau die Spalten oder das Trennzeichen wählen."));
     }
     if (!in.pendingRoles.empty()) {
       return refuse(i, QStringLiteral("Die Rollen der Spalten sind noch nicht vollständig gewählt."));
@@ -156,9 +157,9 @@ void FileWindow::Cancel() {
 }
 
 void FileWindow::SetRunning(bool running) {
-  const std::initializer_list<QWidget*> controls = {open_,       paste_,   remove_,      inputList_, job_,
-                                                     separator_,  automatic_, toFile_,   toClipboard_, target_,
-                                                     saveAs_,     convert_, convertAll_, copy_};
+  const std::initializer_list<QWidget*> controls = {open_,      paste_,     remove_,     inputList_,   job_,
+                                                    separator_, automatic_, toFile_,     toClipboard_, target_,
+                                                    saveAs_,    convert_,   convertAll_, copy_};
   for (QWidget* w : controls) {
     w->setEnabled(!running);
   }
@@ -192,9 +193,10 @@ void FileWindow::ShowProgress() {
   const std::uint64_t done = std::min(p.LinesShown(), total);
   progress_->setValue(total ? static_cast<int>(1000.0 * static_cast<double>(done) / static_cast<double>(total)) : 0);
   const double seconds = static_cast<double>(QDateTime::currentMSecsSinceEpoch() - runStart_) / 1000.0;
-  const std::uint64_t perSecond = seconds > 0 ? static_cast<std::uint64_t>(static_cast<double>(p.PointsDone()) / seconds) : 0;
-  progressText_->setText(which + QStringLiteral("%1 von %2 Zeilen, %3 Punkte/s")
-                                     .arg(Number(done), Number(total), Number(perSecond)));
+  const std::uint64_t perSecond =
+      seconds > 0 ? static_cast<std::uint64_t>(static_cast<double>(p.PointsDone()) / seconds) : 0;
+  progressText_->setText(
+      which + QStringLiteral("%1 von %2 Zeilen, %3 Punkte/s").arg(Number(done), Number(total), Number(perSecond)));
 }
 
 void FileWindow::TaskStarted(int input) {
@@ -217,9 +219,15 @@ void FileWindow::TaskFinished(int input, std::shared_ptr<const RunReport> report
   }
   QString mark;
   switch (report->outcome) {
-    case RunReport::Outcome::Done: mark = report->bad ? QStringLiteral("⚠ ") : QStringLiteral("✓ "); break;
-    case RunReport::Outcome::Cancelled: mark = QStringLiteral("– "); break;
-    default: mark = QStringLiteral("✗ "); break;
+    case RunReport::Outcome::Done:
+      mark = report->bad ? QStringLiteral("⚠ ") : QStringLiteral("✓ ");
+      break;
+    case RunReport::Outcome::Cancelled:
+      mark = QStringLiteral("– ");
+      break;
+    default:
+      mark = QStringLiteral("✗ ");
+      break;
   }
   inputList_->item(input)->setText(mark + in.title);
   if (input == inputList_->currentRow()) ShowResults(in);
@@ -281,8 +289,9 @@ void FileWindow::ShowResults(const Input& in) {
       QString text = QStringLiteral("%1 umgerechnet, %2 übernommen (Kopfzeile, Kommentare, leere Zeilen), %3")
                          .arg(Counted(r->points, "Punkt", "Punkte"), Counted(r->passedThrough, "Zeile", "Zeilen"),
                               Counted(r->bad, "Fehlerzeile", "Fehlerzeilen"));
-      text += in.toClipboard ? QStringLiteral(" – in die Zwischenablage kopiert.")
-                             : QStringLiteral(" – gespeichert in %1.").arg(Quoted(QDir::toNativeSeparators(in.savedTo)));
+      text += in.toClipboard
+                  ? QStringLiteral(" – in die Zwischenablage kopiert.")
+                  : QStringLiteral(" – gespeichert in %1.").arg(Quoted(QDir::toNativeSeparators(in.savedTo)));
       for (const std::string& note : r->notes) text += QStringLiteral("\nVerwendet: ") + FromUtf8(note);
       summary_->setText(text);
       if (r->bad) summary_->setStyleSheet(QStringLiteral("QLabel { color: #905000; }"));
@@ -305,8 +314,8 @@ void FileWindow::ShowResults(const Input& in) {
     item->setData(Qt::UserRole, static_cast<qulonglong>(e.line));
   }
   if (r->bad > r->errors.size()) {
-    new QListWidgetItem(QStringLiteral("… und %1 weitere Fehlerzeilen: jede steht als „# Fehler in Zeile N: …“ in "
-                                       "der Ausgabe.")
+    new QListWidgetItem(QStringLiteral("… und %1 weitere Fehlerzeilen: jede steht als "
+                                       "„# Fehler in Zeile N: …“ in der Ausgabe.")
                             .arg(Number(r->bad - r->errors.size())),
                         errors_);
   }
@@ -335,12 +344,12 @@ void FileWindow::ShowLine(std::uint64_t line) {
     lineText_->setText(QStringLiteral("Zeile %1: %2").arg(Number(line), reason));
     return;
   }
-  const std::optional<std::string> text = in->text ? LineOfText(*in->text, line, ShownLineBytes)
-                                                   : LineOfFile(ToFilePath(in->path), line, ShownLineBytes);
+  const std::optional<std::string> text =
+      in->text ? LineOfText(*in->text, line, ShownLineBytes) : LineOfFile(ToFilePath(in->path), line, ShownLineBytes);
   table_->clearSelection();
-  lineText_->setText(QStringLiteral("Zeile %1 (hinter der Vorschau): %2\n%3")
-                         .arg(Number(line), text ? Quoted(ClipboardText(*text)) : QStringLiteral("nicht mehr lesbar"),
-                              reason));
+  lineText_->setText(
+      QStringLiteral("Zeile %1 (hinter der Vorschau): %2\n%3")
+          .arg(Number(line), text ? Quoted(ClipboardText(*text)) : QStringLiteral("nicht mehr lesbar"), reason));
 }
 
 QString FileWindow::ResultHead(const Input& in) const {
@@ -382,7 +391,8 @@ void FileWindow::CopyResult() {
   }
   std::string bytes;
   if (!Files::ReadWholeFile(ToFilePath(target), bytes)) {
-    ui_.ShowMessage(QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(Quoted(QDir::toNativeSeparators(target))));
+    ui_.ShowMessage(
+        QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(Quoted(QDir::toNativeSeparators(target))));
     return;
   }
   if (bytes.starts_with(Files::Utf8Bom)) bytes.erase(0, Files::Utf8Bom.size());

@@ -223,7 +223,8 @@ TEST_F(Package, AppStreamMetadataIsValidAndLaunchesTheDesktopEntry) {
   const std::string launchable = "<launchable type=\"desktop-id\">";
   const std::size_t at = metainfo.find(launchable);
   ASSERT_NE(at, std::string::npos);
-  const std::string desktopId = metainfo.substr(at + launchable.size(), metainfo.find('<', at + 1) - at - launchable.size());
+  const std::size_t idStart = at + launchable.size();
+  const std::string desktopId = metainfo.substr(idStart, metainfo.find('<', idStart) - idStart);
   EXPECT_TRUE(fs::is_regular_file(root.File("usr/share/applications/" + desktopId))) << desktopId;
   // German summary, English as a translation.
   EXPECT_NE(metainfo.find("<summary>"), std::string::npos);

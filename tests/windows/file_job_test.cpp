@@ -1,13 +1,13 @@
 // The file window's job without Qt: the gkconv command it shows (the shell
 // reads each word back as it was meant), the default names of converted
 // files, and the jobs that cannot run.
+#include "windows/file_job.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-
-#include "windows/file_job.h"
 
 namespace {
 
@@ -54,15 +54,32 @@ TEST(FileJob, CommandLineNamesEveryChoiceAndTheShellReadsItsWordsBack) {
     std::string input, output;
     QStringList words;  // behind "gkconv"
   } cases[] = {
-      {Job(FileConversion::Krass2Bessel), {}, "/tmp/Punkte alt.csv", "/tmp/Punkte alt_gk3.csv",
+      {Job(FileConversion::Krass2Bessel),
+       {},
+       "/tmp/Punkte alt.csv",
+       "/tmp/Punkte alt_gk3.csv",
        {"krass2bessel", "/tmp/Punkte alt.csv", ">", "/tmp/Punkte alt_gk3.csv"}},
-      {own, columns, "/d/it's.csv", "/d/o.csv", {"krass2bessel", "--own-strip", "-c", "2,3,4", "/d/it's.csv", ">", "/d/o.csv"}},
+      {own,
+       columns,
+       "/d/it's.csv",
+       "/d/o.csv",
+       {"krass2bessel", "--own-strip", "-c", "2,3,4", "/d/it's.csv", ">", "/d/o.csv"}},
       {strip4, tab, "", "", {"krass2bessel", "--strip", "4", "--separator", "tab"}},
       {wgs, {}, "/d/Höhen.txt", "", {"wgs2gk", "/d/Höhen.txt"}},
-      {Job(FileConversion::GK2WGS84), {}, "/d/a.csv", "/d/b.csv",
+      {Job(FileConversion::GK2WGS84),
+       {},
+       "/d/a.csv",
+       "/d/b.csv",
        {"gk2wgs84", "--params", "591.28,81.35,396.39,9.822,-1.477,0.0736,1.458", "/d/a.csv", ">", "/d/b.csv"}},
-      {ini, {}, "/d/a.csv", "", {"gk2wgs84", "--ini", "/home/anna/.config/GK-Wandler/GPS.ini", "--angles", "dm", "/d/a.csv"}},
-      {transform, columns, "/d/$x`y`.csv", "",
+      {ini,
+       {},
+       "/d/a.csv",
+       "",
+       {"gk2wgs84", "--ini", "/home/anna/.config/GK-Wandler/GPS.ini", "--angles", "dm", "/d/a.csv"}},
+      {transform,
+       columns,
+       "/d/$x`y`.csv",
+       "",
        {"transform", "--from", "EPSG:31468", "--to", "etrs89", "--full", "-c", "2,3,4", "/d/$x`y`.csv"}},
   };
   for (const Case& c : cases) {

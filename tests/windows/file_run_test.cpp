@@ -2,6 +2,8 @@
 // what it leaves on disk when the input or the target fails - a clear
 // German message, no file and no temporary file behind, an earlier target
 // and the input untouched.  Permission tests run as an ordinary user.
+#include "windows/file_run.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,7 +15,6 @@
 
 #include "common/child_process.h"
 #include "common/temp_dir.h"
-#include "windows/file_run.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ TEST_F(FileRun, CountsPointsPassedThroughAndBadLinesAndListsEachBadLine) {
 TEST_F(FileRun, PastedTextOfSeveralMegabytesGoesIntoText) {
   // A spreadsheet's block: TAB-separated, decimal commas.
   std::string pasted;
-  for (int i = 0; i < 150000; ++i) pasted += "P" + std::to_string(i) + "\t4417807,78\t5968789,62\t" + std::to_string(i % 90) + "\n";
+  for (int i = 0; i < 150000; ++i)
+    pasted += "P" + std::to_string(i) + "\t4417807,78\t5968789,62\t" + std::to_string(i % 90) + "\n";
   ASSERT_GT(pasted.size(), 4u << 20);
   std::string converted = "left from before";
   Windows::PreparedJob job(Windows::FileJob{}, progress.pointsConverted);
@@ -116,7 +118,10 @@ TEST_F(FileRun, InputsThatCannotBeConvertedAreRefusedWithoutWritingAnything) {
   fs::create_directory(dir.File("ordner"));
   WriteFile(dir.File("leer.csv"), "");
   WriteFile(dir.File("bild.png"), std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + "4417807.78 5968789.62 0\n");
-  WriteFile(dir.File("unicode.txt"), std::string("\xFF\xFE" "4\0" "4\0", 6));
+  WriteFile(dir.File("unicode.txt"), std::string("\xFF\xFE"
+                                                 "4\0"
+                                                 "4\0",
+                                                 6));
   WriteFile(dir.File("mehrdeutig.txt"), "1001 4417807.78 5968789.62 0\n");
   WriteFile(dir.File("keine_punkte.txt"), "Rechtswert Hochwert\n# nichts\n");
   WriteFile(dir.File("nur_fehler.txt"), "Rechtswert Hochwert Höhe\nx y z\n");
@@ -132,7 +137,8 @@ TEST_F(FileRun, InputsThatCannotBeConvertedAreRefusedWithoutWritingAnything) {
       {"unicode.txt", RunReport::Outcome::Failed, "UTF-16"},
       {"mehrdeutig.txt", RunReport::Outcome::Stopped, ", Zeile 1: nicht eindeutig, welche Zahlen der Punkt sind"},
       {"keine_punkte.txt", RunReport::Outcome::Failed, "enthält keinen Punkt"},
-      {"nur_fehler.txt", RunReport::Outcome::Failed, "Keine Zeile ergab einen umgerechneten Punkt (1 Fehlerzeile, siehe Liste)"},
+      {"nur_fehler.txt", RunReport::Outcome::Failed,
+       "Keine Zeile ergab einen umgerechneten Punkt (1 Fehlerzeile, siehe Liste)"},
   };
   const std::vector<std::string> before = dir.Names();
   for (const Case& c : cases) {

@@ -3,6 +3,8 @@
 // column roles chosen in the table's header, a run cancelled halfway, the
 // error list and its click, and for a table of inputs and conversions the
 // saved file against gkconv run with the command line the window shows.
+#include "windows/file_window.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -26,9 +28,9 @@
 #include <QTableView>
 #include <QUrl>
 
-#include "windows/file_job.h"
-#include "windows/file_window.h"
 #include "window_test.h"
+#include "windows/file_job.h"
+#include "windows/open_file_dlg.h"
 
 // QString in the messages of failed expectations.
 static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -209,6 +211,29 @@ TEST_F(FileWindowTest, OpensSeveralFilesInTheLastFolderAndRemembersFolderAndSize
   EXPECT_EQ(FolderNames(), QStringList());
 }
 
+TEST_F(FileWindowTest, SaveAsNamesTheTargetInTheCommandAndTheRun) {
+  const QString input = Write(QStringLiteral("p.txt"), "4417807.78 5968789.62 0\n");
+  FileWindow window(settings, ui);
+  window.AddFiles({input});
+  const QString chosen = folder.filePath(QStringLiteral("neu/Ergebnis (Bessel).txt"));
+  QDir().mkpath(QFileInfo(chosen).absolutePath());
+  ui.onSaveDialog = [&](const QString&) { return chosen; };
+  Click(window, "CmdSaveAs");
+  EXPECT_EQ(ui.savesProposed, QStringList{folder.filePath(QStringLiteral("p_gk3.txt"))});
+  EXPECT_EQ(Find<QLineEdit>(window, "TargetPath")->text(), QDir::toNativeSeparators(chosen));
+  EXPECT_TRUE(Command(window).endsWith(QStringLiteral(" > '%1'").arg(chosen))) << Command(window).toStdString();
+  ConvertAndWait(window);
+  EXPECT_EQ(Read(chosen), RunShown(Command(window).section(QStringLiteral(" > "), 0, 0)));
+
+  // The save dialog as the platform's user sees it: saving, in the proposed folder, the proposed name.
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  Windows::SetUpSaveFileDlg(dialog, {QStringLiteral("Speichern"), chosen, QStringLiteral("Alle Dateien (*.*)|*.*")});
+  EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(dialog.directory().absolutePath(), QFileInfo(chosen).absolutePath());
+  EXPECT_EQ(dialog.selectedFiles(), QStringList{chosen});
+}
+
 TEST_F(FileWindowTest, DroppedFilesJoinTheList) {
   const QString a = Write(QStringLiteral("a.txt"), "4417807.78 5968789.62 0\n");
   const QString b = Write(QStringLiteral("b.txt"), "4417807.78 5968789.62 0\n");
@@ -250,7 +275,8 @@ TEST_F(FileWindowTest, PastedBlockIsReadAsTheSpreadsheetsRowsAndGoesBackIntoTheC
   const QString converted = QGuiApplication::clipboard()->text();
   EXPECT_EQ(converted.toUtf8(), RunShown(Command(window), block.toUtf8()));
   EXPECT_EQ(Find<QPlainTextEdit>(window, "ResultHead")->toPlainText(), converted);
-  EXPECT_TRUE(converted.startsWith(QStringLiteral("Name\tRechtswert\tHochwert\tHöhe\nP1\t"))) << converted.toStdString();
+  EXPECT_TRUE(converted.startsWith(QStringLiteral("Name\tRechtswert\tHochwert\tHöhe\nP1\t")))
+      << converted.toStdString();
   EXPECT_TRUE(Text(window, "Summary").startsWith(QStringLiteral("2 Punkte umgerechnet, 1 Zeile übernommen")))
       << Text(window, "Summary").toStdString();
   EXPECT_EQ(FolderNames(), QStringList());
@@ -270,7 +296,8 @@ TEST_F(FileWindowTest, PastedMegabytesAreConverted) {
   Click(window, "CmdPaste");
   ASSERT_EQ(ListTexts(window, "InputList"), QStringList{QStringLiteral("Eingefügt 1 (150.000 Zeilen)")});
   ConvertAndWait(window);
-  EXPECT_TRUE(Text(window, "Summary").startsWith(QStringLiteral("150.000 Punkte umgerechnet"))) << Text(window, "Summary").toStdString();
+  EXPECT_TRUE(Text(window, "Summary").startsWith(QStringLiteral("150.000 Punkte umgerechnet")))
+      << Text(window, "Summary").toStdString();
   EXPECT_EQ(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')), 150000);
 }
 
@@ -285,11 +312,15 @@ TEST_F(FileWindowTest, FilesThatCannotBeReadAreReportedAndNothingIsWritten) {
   ASSERT_TRUE(QFile::remove(gone));
   ConvertAndWait(window);
   ASSERT_EQ(ui.messages.size(), 1);
-  EXPECT_EQ(ui.messages[0], QStringLiteral("„weg.txt“: Die Datei „%1“ kann nicht geöffnet werden (die Datei gibt es "
-                                           "nicht (mehr)).").arg(gone));
+  EXPECT_EQ(ui.messages[0],
+            QStringLiteral("„weg.txt“: Die Datei „%1“ kann nicht geöffnet werden (die Datei gibt es "
+                           "nicht (mehr)).")
+                .arg(gone));
   Find<QListWidget>(window, "InputList")->setCurrentRow(1);
   EXPECT_EQ(Text(window, "Ambiguity"),
-            QStringLiteral("Die Datei „%1“ ist keine Textdatei (sie enthält Binärdaten) und wird nicht umgerechnet.").arg(binary));
+            QStringLiteral("Die Datei „%1“ ist keine Textdatei (sie enthält Binärdaten) und wird nicht "
+                           "umgerechnet.")
+                .arg(binary));
   ConvertAndWait(window);
   EXPECT_EQ(ui.messages.size(), 2);
   EXPECT_EQ(FolderNames(), QStringList{QStringLiteral("bild.jpg")});
@@ -297,10 +328,13 @@ TEST_F(FileWindowTest, FilesThatCannotBeReadAreReportedAndNothingIsWritten) {
 
 // A German spreadsheet's CSV saved as Windows-1252 is shown as it reads.
 TEST_F(FileWindowTest, Windows1252FileIsShownWithItsUmlauts) {
-  const QString input = Write(QStringLiteral("ansi.csv"), "Rechtswert;Hochwert;H\xF6he;Stra\xDF" "e\r\n4417807,78;5968789,62;0,0;M\xFChlweg\r\n");
+  const QString input = Write(QStringLiteral("ansi.csv"),
+                              "Rechtswert;Hochwert;H\xF6he;Stra\xDF"
+                              "e\r\n4417807,78;5968789,62;0,0;M\xFChlweg\r\n");
   FileWindow window(settings, ui);
   window.AddFiles({input});
-  EXPECT_EQ(Text(window, "Dialect"), QStringLiteral("Erkannt: Semikolon, Dezimalkomma, Kopfzeile, Windows-1252, Windows-Zeilenenden"));
+  EXPECT_EQ(Text(window, "Dialect"),
+            QStringLiteral("Erkannt: Semikolon, Dezimalkomma, Kopfzeile, Windows-1252, Windows-Zeilenenden"));
   EXPECT_EQ(HeaderText(window, 2), QStringLiteral("Spalte 3: Höhe\n▾ Höhe"));
   EXPECT_EQ(Table(window)->model()->data(Table(window)->model()->index(1, 3)).toString(), QStringLiteral("Mühlweg"));
   EXPECT_EQ(HeaderText(window, 3), QStringLiteral("Spalte 4: Straße\n▾ —"));
@@ -323,7 +357,8 @@ TEST_F(FileWindowTest, AmbiguousColumnsAreChosenInTheHeaderBeforeAnythingIsConve
 
   ConvertAndWait(window);
   ASSERT_EQ(ui.messages.size(), 1);
-  EXPECT_TRUE(ui.messages[0].contains(QStringLiteral("Bitte zuerst in der Vorschau die Spalten"))) << ui.messages[0].toStdString();
+  EXPECT_TRUE(ui.messages[0].contains(QStringLiteral("Bitte zuerst in der Vorschau die Spalten")))
+      << ui.messages[0].toStdString();
   EXPECT_EQ(FolderNames(), QStringList{QStringLiteral("punkte.csv")});
 
   ChooseRole(window, 1, 1);
@@ -365,7 +400,8 @@ TEST_F(FileWindowTest, ACancelledRunLeavesNothingAndTheProgressMoves) {
   ASSERT_FALSE(Find<QPushButton>(window, "CmdConvert")->isEnabled());
   // The window answers while it runs: the progress is shown, then cancelled.
   ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->value() > 0; }, 60000));
-  EXPECT_TRUE(Text(window, "ProgressText").contains(QStringLiteral(" von 1.000.000 Zeilen, "))) << Text(window, "ProgressText").toStdString();
+  EXPECT_TRUE(Text(window, "ProgressText").contains(QStringLiteral(" von 1.000.000 Zeilen, ")))
+      << Text(window, "ProgressText").toStdString();
   Click(window, "CmdCancel");
   auto* convert = Find<QPushButton>(window, "CmdConvert");
   ASSERT_TRUE(QTest::qWaitFor([convert] { return convert->isEnabled(); }, 60000));
@@ -388,9 +424,11 @@ TEST_F(FileWindowTest, ErrorListShowsEachBadLineAndAClickShowsTheLine) {
   window.show();
   window.AddFiles({input});
   ConvertAndWait(window);
-  EXPECT_TRUE(Text(window, "Summary").startsWith(QStringLiteral(
-      "6.007 Punkte umgerechnet, 0 Zeilen übernommen (Kopfzeile, Kommentare, leere Zeilen), 3 Fehlerzeilen – "
-      "gespeichert in „%1“.").arg(folder.filePath(QStringLiteral("feld_gk3.txt")))))
+  EXPECT_TRUE(Text(window, "Summary")
+                  .startsWith(QStringLiteral("6.007 Punkte umgerechnet, 0 Zeilen übernommen (Kopfzeile, Kommentare, "
+                                             "leere Zeilen), 3 Fehlerzeilen – "
+                                             "gespeichert in „%1“.")
+                                  .arg(folder.filePath(QStringLiteral("feld_gk3.txt")))))
       << Text(window, "Summary").toStdString();
   EXPECT_EQ(ListTexts(window, "ErrorList"),
             (QStringList{"Zeile 12: keine drei Zahlen gefunden", "Zeile 58: keine drei Zahlen gefunden",
@@ -417,21 +455,28 @@ TEST_F(FileWindowTest, ErrorListShowsEachBadLineAndAClickShowsTheLine) {
 // For each case the file the window saves is byte for byte what gkconv
 // writes when run with the command line the window shows.
 TEST_F(FileWindowTest, SavedFileIsWhatGkconvWritesWithTheCommandShown) {
-  const QByteArray tab = "Nr\tRechtswert\tHochwert\tH\xC3\xB6he\nP1\t4417782,688\t5968198,906\t0\nP2\t4468565,275\t5333880,512\t520,3\n";
-  const QByteArray plainCsv = "\xEF\xBB\xBFRechtswert;Hochwert;H\xC3\xB6he\r\n4417782,688;5968198,906;0,0\r\n4468565,275;5333880,512;520,3\r\n";
+  const QByteArray tab =
+      "Nr\tRechtswert\tHochwert\tH\xC3\xB6he\nP1\t4417782,688\t5968198,906\t0\nP2\t4468565,275\t5333880,512\t520,3\n";
+  const QByteArray plainCsv =
+      "\xEF\xBB\xBFRechtswert;Hochwert;H\xC3\xB6he\r\n4417782,688;5968198,906;0,0\r\n4468565,275;5333880,512;520,3\r\n";
   const QByteArray blanks = "# Feldbuch\nP17 4417807.78 5968789.62 0 Kirchturm\n\nP18   4417900.12  5968800.50 12.5\n";
-  const QByteArray english = "\"Name\",\"X\",\"Y\",\"Z\"\n\"P17\",\"4417807.78\",\"5968789.62\",\"0\"\n\"P18\",\"4417900.12\",\"5968800.5\",\"12.5\"\n";
+  const QByteArray english =
+      "\"Name\",\"X\",\"Y\",\"Z\"\n\"P17\",\"4417807.78\",\"5968789.62\",\"0\"\n\"P18\",\"4417900.12\",\"5968800.5\","
+      "\"12.5\"\n";
   const QByteArray receiver = "WP1 N53 50.29794 E010 44.96526 12.5\nWP2 N50 06.12000 E008 40.50000 101\n";
-  const QByteArray minutesCsv = "Name;Breite;L\xC3\xA4nge;H\xC3\xB6he\nWP1;53\xC2\xB0" "50,29794';10\xC2\xB0" "44,96526';12,5\n";
+  const QByteArray minutesCsv =
+      "Name;Breite;L\xC3\xA4nge;H\xC3\xB6he\nWP1;53\xC2\xB0"
+      "50,29794';10\xC2\xB0"
+      "44,96526';12,5\n";
   struct Case {
     const char* name;
     QByteArray input;
-    int conversion;           // index of CboConversion
-    int strip = 0;            // CboStrip data, 0: as it is
+    int conversion;  // index of CboConversion
+    int strip = 0;   // CboStrip data, 0: as it is
     bool ownStrip = false;
     const char* from = nullptr;
     const char* to = nullptr;
-    int angles = 0;           // index of CboAngles
+    int angles = 0;  // index of CboAngles
     bool full = false;
     bool suggestion = false;  // the columns by the window's suggestion
     bool ini = false;         // a GPS.ini of the user's
