@@ -673,7 +673,12 @@ void FileWindow::ShowColumnMenu(int column) {
 void FileWindow::ChooseRole(int column, ColumnRole role) {
   Input* in = Current();
   if (!in || column < 0) return;
-  PointFile::PointShape shape = Shape();
+  PointFile::PointShape shape;
+  try {
+    shape = Shape();
+  } catch (const JobError&) {
+    return;  // the conversion cannot run: its message stands in the preview
+  }
   std::vector<ColumnRole> roles = RolesOf(*in);
   roles.resize(std::max(roles.size(), static_cast<std::size_t>(column) + 1), ColumnRole::None);
   if (role != ColumnRole::None) {
