@@ -11,6 +11,7 @@
 #include "official/system_names.h"
 #include "pointfile/classic_lines.h"
 #include "settings/shift_settings.h"
+#include "settings/shift_value_problems.h"
 
 namespace Windows {
 namespace {
@@ -290,7 +291,12 @@ PreparedJob::PreparedJob(const FileJob& job, std::atomic<std::uint64_t>& points)
           throw JobError("Parameterdatei \"" + job.iniPath + "\" kann nicht gelesen werden");
         }
         try {
-          Settings::ReadShiftParams(job.iniPath, classic_.params);
+          Settings::ShiftParamsReading reading = Settings::ReadShiftParams(job.iniPath);
+          // gkconv stops on a value that is not one number; so does the window
+          if (!reading.problems.empty()) {
+            throw JobError(Settings::ShiftProblemsText(job.iniPath, reading.problems));
+          }
+          classic_.params = reading.params;
         } catch (const Geodesy::Error& e) {
           throw JobError("Parameterdatei \"" + job.iniPath + "\": " + e.Description() + " (Fehler " +
                          std::to_string(e.Number()) + ")");

@@ -13,6 +13,7 @@
 #include "official/system_names.h"
 #include "settings/file_locations.h"
 #include "settings/shift_settings.h"
+#include "settings/shift_value_problems.h"
 #include "windows/text.h"
 
 namespace Windows {
@@ -62,7 +63,12 @@ QString ParamsText(const std::string& iniPath) {
         "gespeicherte Werte gelten hier)");
   }
   try {
-    const Geodesy::ShiftParameters p = Settings::ReadShiftParams(iniPath);
+    const Settings::ShiftParamsReading reading = Settings::ReadShiftParams(iniPath);
+    if (!reading.problems.empty()) {
+      return QStringLiteral("aus %1: %2")
+          .arg(FromFilePath(iniPath), FromUtf8(Settings::ShiftProblemsText(iniPath, reading.problems)));
+    }
+    const Geodesy::ShiftParameters& p = reading.params;
     return QStringLiteral("aus %1: dx %2, dy %3, dz %4 m, dm %5 ppm, rx %6, ry %7, rz %8″")
         .arg(FromFilePath(iniPath))
         .arg(p.dx)
