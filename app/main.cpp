@@ -1,13 +1,15 @@
 // GK-Wandler: loads and shows the start window; the program ends when the
-// start window is closed.
+// start window is closed.  Given files (gkwandler FILE..., as a file manager
+// opens them with the program), it shows the window "Dateien umrechnen" with
+// those files instead, and ends when that window is closed.
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include "windows/file_window.h"
 #include "windows/krass2gk.h"
-#include "windows/load_error.h"
 #include "windows/pictures.h"
 #include "files/platform_files.h"
 #include "windows/platform_ui.h"
@@ -31,13 +33,15 @@ int main(int argc, char** argv) {
   // window.
   Settings::ShiftSettings settings{Files::platform::ProgramFolder()};
   Windows::PlatformUi ui;
-  try {
-    Windows::Krass2GK start(settings, ui);
-    start.show();
+  const QStringList files = QApplication::arguments().mid(1);
+  if (!files.isEmpty()) {
+    // Opened from the desktop with point files: the file window alone.
+    Windows::FileWindow window(settings, ui);
+    window.show();
+    window.AddFiles(files);
     return QApplication::exec();
-  } catch (...) {
-    // Only the start window's load can raise here: the click handlers trap
-    // their errors themselves.
-    return Windows::ReportLoadError(ui, settings);
   }
+  Windows::Krass2GK start(settings, ui);
+  start.show();
+  return QApplication::exec();
 }

@@ -58,24 +58,29 @@ bool LoadParams(const CommandLine& line, const std::string& programFolder, Geode
                 std::ostream& err) {
   Settings::ShiftSettings settings{programFolder};
   const std::optional<std::string>& iniFile = line.ini;
-  try {
-    if (iniFile) {
-      if (std::FILE* f = std::fopen(iniFile->c_str(), "rb")) {
-        std::fclose(f);
-      } else {
-        err << "gkconv: Parameterdatei \"" << *iniFile << "\" kann nicht gelesen werden\n";
-        return false;
-      }
-      params = Settings::ReadShiftParams(*iniFile);
+  if (iniFile) {
+    if (std::FILE* f = std::fopen(iniFile->c_str(), "rb")) {
+      std::fclose(f);
     } else {
-      Settings::LoadShiftParams(settings);
-      params = settings.ShiftParams;
+      err << "gkconv: Parameterdatei \"" << *iniFile << "\" kann nicht gelesen werden\n";
+      return false;
     }
-  } catch (const Geodesy::Error& e) {
-    err << "gkconv: Parameterdatei \"" << (iniFile ? *iniFile : settings.readPath) << "\": " << e.Description()
-        << " (Fehler " << e.Number() << ")\n";
+    Settings::ShiftParamsReading reading = Settings::ReadShiftParams(*iniFile);
+    settings.readPath = *iniFile;
+    settings.ShiftParams = reading.params;
+    settings.problems = std::move(reading.problems);
+  } else {
+    Settings::LoadShiftParams(settings);
+  }
+  // A value that is not one number stops the conversion: a set with a
+  // built-in value in its place would convert every point wrongly.
+  if (!settings.problems.empty()) {
+    err << "gkconv: " << Settings::ShiftProblemsText(settings.readPath, settings.problems)
+        << "gkconv rechnet damit nicht. Berichtigen Sie die Datei (oder speichern Sie die Parameter im "
+           "Parameterfenster von gkwandler) oder geben Sie sie mit --params an.\n";
     return false;
   }
+  params = settings.ShiftParams;
   return true;
 }
 

@@ -12,6 +12,11 @@
 //   lies within one unit of the last decimal (plus the nudge) of the value.
 // For any other W and D: the same length, only digits, blanks, signs, the
 // point and exponent letters, or Geodesy::Error 5 or 6.
+// FormatFixedWhole, for the program's (W, D): FormatFixed's text whenever it
+// is as long as that; otherwise longer, without a leading blank, only
+// digits, "-" (for a negative value, in front) and the point, and (up to
+// 1e13 in magnitude) FormatFixed's text in a field as wide as its integer
+// text.
 // Wherever the number text needs no exponent (magnitudes below 1e15), the
 // result is also compared with a plain string-by-string reading of the
 // documented steps, so that the fast paths must give the same characters.
@@ -144,6 +149,36 @@ void CheckProgramField(double value, Field f) {
   }
 }
 
+void CheckWholeField(double value, Field f) {
+  std::string whole;
+  const std::string ctx0 = "FormatFixedWhole" + Context(value, f.W, f.D).substr(11);
+  const int error = fuzz::ErrorNumberOf([&] { whole = Numbers::FormatFixedWhole(value, f.W, f.D); }, ctx0);
+  const std::string ctx = ctx0 + " = " + fuzz::Shown(whole);
+  if (std::isnan(value)) {
+    FUZZ_CHECK(error == Geodesy::ErrInvalidArgument, ctx + " error " + std::to_string(error));
+    return;
+  }
+  FUZZ_CHECK(error == 0 || error == Geodesy::ErrOverflow, ctx + " error " + std::to_string(error));
+  if (error) {
+    FUZZ_CHECK(std::fabs(value) * std::pow(10.0, f.D) > 1e300 || std::isinf(value), ctx);
+    return;
+  }
+  if (whole.size() == LengthFor(f.W, f.D) && value <= 1e13) {
+    FUZZ_CHECK(whole == Numbers::FormatFixed(value, f.W, f.D), ctx);
+    return;
+  }
+  FUZZ_CHECK(whole.size() >= LengthFor(f.W, f.D), ctx);
+  FUZZ_CHECK(whole.find_first_not_of("-0123456789.") == std::string::npos, ctx);
+  FUZZ_CHECK(whole.rfind('-') == (value < 0 ? 0 : std::string::npos), ctx);
+  const std::size_t integerLength = f.D >= 1 ? whole.find('.') : whole.size();
+  FUZZ_CHECK(integerLength != std::string::npos && integerLength > static_cast<std::size_t>(f.W), ctx);
+  if (f.D >= 1) FUZZ_CHECK(whole.size() == integerLength + 1 + static_cast<std::size_t>(f.D), ctx);
+  if (std::fabs(value) <= 1e13) {
+    const std::string wide = Numbers::FormatFixed(value, static_cast<std::int16_t>(integerLength), f.D);
+    FUZZ_CHECK(whole == wide, ctx + " expected " + fuzz::Shown(wide));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -156,7 +191,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (std::isnan(value) && !(mode & 0x40)) value = 0.5;
 
   if (!(mode & 0x20)) {
-    for (const Field f : ProgramFields) CheckProgramField(value, f);
+    for (const Field f : ProgramFields) {
+      CheckProgramField(value, f);
+      CheckWholeField(value, f);
+    }
     return 0;
   }
 

@@ -10,8 +10,13 @@
 // - Any other value comes back as a double that NumberText writes the same
 //   way (the 15-digit text is stable), or, only beyond 1.79769313486231e308
 //   where the 15-digit text exceeds the largest double, as error 6.
+// - TryNumberText gives 0, 13 or 6; where it takes the whole text as one
+//   number, LeadingNumber reads the same double to the last bit, and where
+//   it finds an overflow, LeadingNumber raises one too.  Every text that
+//   NumberText writes is one whole number for it.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "fuzz_support.h"
@@ -89,6 +94,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   double value = 0;
   const int error = fuzz::ErrorNumberOf([&] { value = Numbers::LeadingNumber(text); }, fuzz::Shown(text));
   FUZZ_CHECK(error == 0 || error == Geodesy::ErrOverflow, "error " + std::to_string(error) + " for " + fuzz::Shown(text));
+
+  double whole = 0;
+  const int wholeError = Numbers::TryNumberText(text, whole);
+  FUZZ_CHECK(wholeError == 0 || wholeError == Geodesy::ErrTypeMismatch || wholeError == Geodesy::ErrOverflow,
+             "TryNumberText " + std::to_string(wholeError) + " for " + fuzz::Shown(text));
+  if (wholeError == 0) {
+    FUZZ_CHECK(error == 0 && std::memcmp(&whole, &value, sizeof whole) == 0,
+               "TryNumberText " + fuzz::Shown(whole) + " for " + fuzz::Shown(text));
+  }
+  if (wholeError == Geodesy::ErrOverflow) FUZZ_CHECK(error == Geodesy::ErrOverflow, fuzz::Shown(text));
   if (error) return 0;
   FUZZ_CHECK(std::isfinite(value), fuzz::Shown(text));
 
@@ -99,6 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   double back = 0;
   const int backError = fuzz::ErrorNumberOf([&] { back = Numbers::LeadingNumber(written); }, written);
+  double wholeBack = 0;
+  const int wholeBackError = Numbers::TryNumberText(written, wholeBack);
+  FUZZ_CHECK(wholeBackError == backError, written + " TryNumberText " + std::to_string(wholeBackError));
+  if (backError == 0) FUZZ_CHECK(std::memcmp(&wholeBack, &back, sizeof back) == 0, written);
   if (SignificantDigits(text) <= 15) {
     FUZZ_CHECK(backError == 0 && back == value,
                fuzz::Shown(text) + " -> " + fuzz::Shown(value) + " -> " + written + " -> " + fuzz::Shown(back));

@@ -3,7 +3,9 @@
 // The input is a key to write (section, key and value chosen by the first
 // bytes) and the file content (the rest).  Properties:
 // - ProfileRead never raises, whatever the content, and returns at most 511
-//   characters; ReadShiftParams gives finite values or error 6;
+//   characters; ReadShiftParams never raises and gives finite values: for
+//   each key the number its value reads as (LeadingNumber's, to the last
+//   bit), or the built-in value with the key and text listed as a problem;
 // - ProfileWrite succeeds, and afterwards ProfileRead returns the written
 //   value;
 // - every other line stays byte for byte: the new file is the old one with
@@ -14,11 +16,13 @@
 // - no temporary file is left beside the file.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "fuzz_support.h"
+#include "numbers/number_text.h"
 #include "settings/profile_file.h"
 #include "settings/shift_settings.h"
 
@@ -123,12 +127,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(v.size() <= Settings::ProfileValueMax, ctx);
     oldValues.push_back(v);
   }
-  Geodesy::ShiftParameters params{};
-  const int loadError = fuzz::ErrorNumberOf([&] { params = Settings::ReadShiftParams(path); }, ctx);
-  FUZZ_CHECK(loadError == 0 || loadError == Geodesy::ErrOverflow, ctx + " load error " + std::to_string(loadError));
-  if (loadError == 0) {
-    for (const auto& k : Settings::ShiftKeys) FUZZ_CHECK(std::isfinite(params.*k.field), ctx);
+  Settings::ShiftParamsReading reading;
+  const int loadError = fuzz::ErrorNumberOf([&] { reading = Settings::ReadShiftParams(path); }, ctx);
+  FUZZ_CHECK(loadError == 0, ctx + " load error " + std::to_string(loadError));
+  std::size_t listed = 0;
+  for (const auto& k : Settings::ShiftKeys) {
+    const double value = reading.params.*k.field;
+    FUZZ_CHECK(std::isfinite(value), ctx);
+    const std::string text = Settings::ProfileRead(path, Settings::IniSection, k.key, k.defaultText);
+    if (listed < reading.problems.size() && reading.problems[listed].key == k.key) {
+      FUZZ_CHECK(reading.problems[listed].text == text, ctx + " " + k.key);
+      FUZZ_CHECK(value == Numbers::LeadingNumber(k.defaultText), ctx + " " + k.key);
+      ++listed;
+    } else {
+      const double leading = Numbers::LeadingNumber(text);
+      FUZZ_CHECK(std::memcmp(&value, &leading, sizeof value) == 0, ctx + " " + k.key + " " + fuzz::Shown(text));
+    }
   }
+  FUZZ_CHECK(listed == reading.problems.size(), ctx);
 
   // Writing keeps every other line.
   const int writeError = fuzz::ErrorNumberOf([&] { Settings::ProfileWrite(path, section, key, value); }, ctx);

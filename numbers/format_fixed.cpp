@@ -32,12 +32,25 @@ constexpr int MaxWidthOfWholeDigits = 16;
 // The room of a number text N(x): the sign position and the digits.
 constexpr std::size_t NumberTextRoom = 1 + MaxDecimalTextLength;
 
+// How the steps treat a value that their width cannot hold.
+enum class Overlong {
+  Cut,    // FormatFixed: blanks above BlankLimit, the integer text cut to W
+  Whole,  // every value through the ordinary steps, whole numbers of 1e15
+          // and more in plain digits (as a wide field holds them)
+};
+
 // The number text N(x) written to dst: sign position ("-" or a blank),
 // then |x| with 15 significant digits, "." as decimal point, no trailing
-// zeros.  Returns the end of the text.
-char* WriteNumberText(char* dst, double x) {
+// zeros.  From 1e15 on FormatFixed keeps the exponent form of the 15
+// digits; the whole text writes them followed by the zeros up to the point.
+// Returns the end of the text.
+char* WriteNumberText(char* dst, double x, Overlong overlong) {
   const Decimal15 d = ToDecimal15(x);
   *dst++ = d.negative ? '-' : ' ';
+  if (overlong == Overlong::Whole && d.exponent >= 15) {
+    dst = std::copy_n(d.digits, d.count, dst);
+    return std::fill_n(dst, d.exponent + 1 - d.count, '0');
+  }
   return WriteDecimal(dst, d, -1000);
 }
 
@@ -220,16 +233,16 @@ struct GeneralText {
   std::string_view Number() const { return {number, numberLength}; }
 };
 
-GeneralText PlanGeneral(double value, std::int16_t W, std::int16_t D) {
+GeneralText PlanGeneral(double value, std::int16_t W, std::int16_t D, Overlong overlong = Overlong::Cut) {
   if (std::isnan(value)) Geodesy::Raise(Geodesy::ErrInvalidArgument);
   const std::int16_t length = Geodesy::AddInt16(Geodesy::AddInt16(W, D), D > 0 ? 1 : 0);
   if (W < 0 || length < 0) Geodesy::Raise(Geodesy::ErrInvalidArgument);
   const double s = Sign(value);
   GeneralText t;
-  const auto numberText = [&t](double x) {
-    t.numberLength = static_cast<std::size_t>(WriteNumberText(t.number, x) - t.number);
+  const auto numberText = [&t, overlong](double x) {
+    t.numberLength = static_cast<std::size_t>(WriteNumberText(t.number, x, overlong) - t.number);
   };
-  if (value > BlankLimit) {
+  if (value > BlankLimit && overlong == Overlong::Cut) {
     t.length = static_cast<std::size_t>(length);
     return t;
   }
@@ -300,6 +313,19 @@ char* WriteGeneral(char* dst, const GeneralText& t, std::int16_t W, std::int16_t
   return dst;
 }
 
+// A field wide enough for the integer text of any double: 309 digits and
+// the sign position.
+constexpr std::int16_t WideWidth = 320;
+
+// Whether the integer text of the rounded value, its sign included, has
+// room in W places for certain: below 10^(W - 1) - 1 in magnitude, the
+// rounding and the nudge keep it under W - 1 digits.  A quick test for the
+// usual case; the others are decided by the whole text.
+bool SurelyFits(double value, int W) {
+  return W >= 1 && W - 1 < static_cast<int>(ExactPow10.size()) && value <= BlankLimit &&
+         std::fabs(value) < ExactPow10[W - 1] - 1;
+}
+
 }  // namespace
 
 void AppendFormatFixed(std::string& out, double value, std::int16_t W, std::int16_t D) {
@@ -312,6 +338,32 @@ void AppendFormatFixed(std::string& out, double value, std::int16_t W, std::int1
   const std::size_t start = out.size();
   out.resize(start + text.length);
   WriteGeneral(out.data() + start, text, W, D);
+}
+
+void AppendFormatFixedWhole(std::string& out, double value, std::int16_t W, std::int16_t D) {
+  if (W < 0) Geodesy::Raise(Geodesy::ErrInvalidArgument);
+  if (SurelyFits(value, W)) {
+    AppendFormatFixed(out, value, W, D);
+    return;
+  }
+  // The same steps in a field that holds every integer text: the digits
+  // and the decimals are those of FormatFixed, only the cut is gone.
+  const GeneralText text = PlanGeneral(value, WideWidth, D, Overlong::Whole);
+  std::string wide(text.length, ' ');
+  WriteGeneral(wide.data(), text, WideWidth, D);
+  const std::size_t first = wide.find_first_not_of(' ');
+  const std::size_t integerEnd = D > 0 ? wide.find('.') : wide.size();
+  const std::size_t integerLength = integerEnd - first;
+  if (integerLength <= static_cast<std::size_t>(W)) {
+    if (value <= BlankLimit) {
+      AppendFormatFixed(out, value, W, D);
+    } else {
+      out.append(W - integerLength, ' ');  // padded as FormatFixed pads
+      out.append(wide, first);
+    }
+    return;
+  }
+  out.append(wide, first);
 }
 
 // WriteFormatFixed for every case but those of WriteWholeDigits.  Not
@@ -335,6 +387,12 @@ char* WriteFormatFixed(char* dst, double value, std::int16_t W, std::int16_t D) 
 std::string FormatFixed(double value, std::int16_t W, std::int16_t D) {
   std::string out;
   AppendFormatFixed(out, value, W, D);
+  return out;
+}
+
+std::string FormatFixedWhole(double value, std::int16_t W, std::int16_t D) {
+  std::string out;
+  AppendFormatFixedWhole(out, value, W, D);
   return out;
 }
 

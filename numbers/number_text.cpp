@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "numbers/box_number.h"
 #include "numbers/characters.h"
 #include "numbers/decimal15.h"
 #include "numbers/number_scan.h"
@@ -26,6 +27,12 @@ double LeadingNumber(std::string_view text) {
   double value = 0.0;
   if (!MantissaValue(m, exponent, value)) Geodesy::Raise(Geodesy::ErrOverflow);
   return value;
+}
+
+int TryNumberText(std::string_view text, double& value) {
+  // An input box's number with "." as the only decimal point; its digits
+  // go through the same DecimalValue as LeadingNumber's.
+  return TryBoxNumber(text, {}, value);
 }
 
 std::string NumberText(double value) {

@@ -14,6 +14,14 @@ namespace Numbers {
 // A value beyond the range of a double raises an overflow (error 6).
 double LeadingNumber(std::string_view text);
 
+// The whole text as one number in the forms that NumberText writes and
+// LeadingNumber reads: blanks and tabs around it, an optional sign, digits
+// with an optional "." and decimals (one digit at least), an optional
+// exponent E/e with optional sign and digits, and nothing else.  Returns 0
+// and sets value to what LeadingNumber reads from the same text, or returns
+// 13 (no such number) or 6 (beyond the range of a double).
+int TryNumberText(std::string_view text, double& value);
+
 // The number with at most 15 significant digits, "." as decimal point, no
 // trailing zeros; the exponent form d.dddE+XX below 1e-4 and from 1e15 on.
 // LeadingNumber reads every such text back to the same value.

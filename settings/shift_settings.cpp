@@ -1,5 +1,7 @@
 #include "settings/shift_settings.h"
 
+#include <optional>
+
 #include "geodesy/error.h"
 #include "settings/file_locations.h"
 #include "numbers/number_text.h"
@@ -19,31 +21,27 @@ const std::array<ShiftKey, 7> ShiftKeys = {{
     {"rotz", "1.458", &Geodesy::ShiftParameters::rotz},
 }};
 
-ShiftParamsError::ShiftParamsError(const Geodesy::Error& cause, std::string path, std::string key)
-    : Geodesy::Error(cause.Number(), cause.Description()), path_(std::move(path)), key_(std::move(key)) {}
-
-void ReadShiftParams(const std::string& path, Geodesy::ShiftParameters& params) {
-  // Field by field, so that an error leaves the fields before it read.
+ShiftParamsReading ReadShiftParams(const std::string& path) {
+  ShiftParamsReading reading;
   for (const ShiftKey& k : ShiftKeys) {
-    try {
-      params.*k.field = Numbers::LeadingNumber(IniRead(path, IniSection, k.key, k.defaultText));
-    } catch (const Geodesy::Error& e) {
-      throw ShiftParamsError(e, path, k.key);
+    const std::string text = IniRead(path, IniSection, k.key, k.defaultText);
+    double value = 0;
+    if (const std::optional<ShiftValueFault> fault = ReadShiftValue(text, value)) {
+      reading.problems.push_back({k.key, text, *fault});
+      value = Numbers::LeadingNumber(k.defaultText);
     }
+    reading.params.*k.field = value;
   }
-}
-
-Geodesy::ShiftParameters ReadShiftParams(const std::string& path) {
-  Geodesy::ShiftParameters p{};
-  ReadShiftParams(path, p);
-  return p;
+  return reading;
 }
 
 void LoadShiftParams(ShiftSettings& settings) {
   const ProfileFiles files = LocateProfile(settings.programFolder);
   settings.readPath = files.read;
   settings.IniPath = files.store;
-  ReadShiftParams(settings.readPath, settings.ShiftParams);
+  ShiftParamsReading reading = ReadShiftParams(settings.readPath);
+  settings.ShiftParams = reading.params;
+  settings.problems = std::move(reading.problems);
 }
 
 void StoreShiftParams(ShiftSettings& settings, const Geodesy::ShiftParameters& params) {
@@ -53,6 +51,8 @@ void StoreShiftParams(ShiftSettings& settings, const Geodesy::ShiftParameters& p
   if (!CreateFolderOf(settings.IniPath)) Files::RaiseWriteError(settings.IniPath);
   ProfileWrite(settings.IniPath, IniSection, entries);
   settings.ShiftParams = params;
+  settings.problems.clear();
+  settings.reportedProblems.clear();
 }
 
 std::string IniRead(const std::string& IniPath, const std::string& section, const std::string& key,

@@ -7,9 +7,10 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "geodesy/constants.h"
-#include "geodesy/error.h"
+#include "settings/shift_value_problems.h"
 
 namespace Settings {
 
@@ -30,6 +31,14 @@ struct ShiftKey {
 };
 extern const std::array<ShiftKey, 7> ShiftKeys;
 
+// The parameters that a profile file gives, and the values of it that are
+// not taken (their keys hold the built-in values), in the order of
+// ShiftKeys.
+struct ShiftParamsReading {
+  Geodesy::ShiftParameters params{};
+  std::vector<ShiftValueProblem> problems;
+};
+
 // What the windows share for one run: the program's folder, the profile
 // files and the user's parameter set.  The program holds one; every window
 // that converts with the user's set or edits it is handed it.
@@ -40,41 +49,32 @@ struct ShiftSettings {
   std::string readPath;                  // the profile file the set was loaded from; set by LoadShiftParams
   std::string IniPath;                   // the profile file storing writes; set by LoadShiftParams
   Geodesy::ShiftParameters ShiftParams{};  // the user's set, zero until loaded
+  // The values of readPath that the last load did not take; their keys hold
+  // the built-in values until storing writes a whole set.
+  std::vector<ShiftValueProblem> problems;
+  // The problems the user has been told of (windows/load_error.h), so that
+  // each is told once, however many windows load them.
+  std::vector<ShiftValueProblem> reportedProblems;
 };
 
-// A value of the profile file that cannot be read as a parameter: the error
-// of the value (an overflow, error 6, with its number and description) and
-// the file and the key that hold it.
-class ShiftParamsError : public Geodesy::Error {
- public:
-  ShiftParamsError(const Geodesy::Error& cause, std::string path, std::string key);
-  const std::string& Path() const { return path_; }
-  const std::string& Key() const { return key_; }
-
- private:
-  std::string path_;
-  std::string key_;
-};
-
-// The one reader of the parameters: fills `params` key by key in the order
-// of ShiftKeys from the profile file at path, with the default texts for
-// whatever is missing.  A value that cannot be read raises ShiftParamsError;
-// the fields before it are read already.
-void ReadShiftParams(const std::string& path, Geodesy::ShiftParameters& params);
-
-// The parameters that a given profile file holds (defaults where missing);
-// raises ShiftParamsError as above.
-Geodesy::ShiftParameters ReadShiftParams(const std::string& path);
+// The one reader of the parameters: each key of ShiftKeys from the profile
+// file at path, its default text where the file, the section or the key is
+// missing.  A value that is not one number (ReadShiftValue) is not taken:
+// its key gets the default and the value is listed among the problems.
+// Nothing is raised for what the file holds.
+ShiftParamsReading ReadShiftParams(const std::string& path);
 
 // Names the two profile files of LocateProfile(programFolder), readPath and
-// IniPath, and reads ShiftParams from readPath (ReadShiftParams).  On an
-// error the fields before the failing key are loaded already.
+// IniPath, and reads ShiftParams and problems from readPath
+// (ReadShiftParams).
 void LoadShiftParams(ShiftSettings& settings);
 
 // Writes all seven keys of a parameter set into the file at IniPath in one
 // replacement of the file (creating its folder when it is missing), then
-// takes the set over into ShiftParams.  A failed write raises error 75
-// naming the file and changes nothing, neither the file nor ShiftParams.
+// takes the set over into ShiftParams; the problems of the last load are
+// gone with it, as the file that the next load reads holds the whole set.
+// A failed write raises error 75 naming the file and changes nothing,
+// neither the file nor the settings.
 void StoreShiftParams(ShiftSettings& settings, const Geodesy::ShiftParameters& params);
 
 // The value of key in section of the profile file at IniPath, or

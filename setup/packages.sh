@@ -2,7 +2,7 @@
 # that installs what is missing.  Sourced by those three scripts.
 
 # Building the programs.
-build_packages=(g++ cmake make qt6-base-dev libqt6svg6 qt6-svg-dev qt6-translations-l10n
+build_packages=(g++ cmake make qt6-base-dev libqt6svg6 qt6-svg-dev qt6-translations-l10n libxcb1-dev
                 libproj-dev proj-data libboost-dev nlohmann-json3-dev libgeographiclib-dev)
 # Running every test: the build's, PROJ's and GeographicLib's programs to
 # compare with, gpsbabel for the GPX files, clang for the fuzz targets, a

@@ -77,10 +77,10 @@ constexpr ControlRow GPS2GKControls[] = {
 // Krass2GK reads easting, northing, height; GK2GPS and GPS2GK read height,
 // northing (longitude), easting (latitude).
 const ConversionForm Krass2GKForm{"Krass2GK", "Krassovsky->Bessel", 5385, 2370, &Geodesy::Krass2BesselKind,
-                                  {0, 1, 2}, Krass2GKControls};
+                                  {0, 1, 2}, Krass2GKControls, true, Pictures::Krass2GKBackground};
 const ConversionForm GK2GPSForm{"GK2GPS", "GK2GPS", 5445, 2145, &Geodesy::GK2WGS84Kind, {2, 1, 0},
-                                GK2GPSControls};
+                                GK2GPSControls, false, Pictures::GK2GPSBackground};
 const ConversionForm GPS2GKForm{"GPS2GK", "GPS2GK", 5385, 2265, &Geodesy::WGS2GKKind, {2, 1, 0},
-                                GPS2GKControls};
+                                GPS2GKControls, true, Pictures::GPS2GKBackground};
 
 }  // namespace Windows

@@ -22,6 +22,11 @@ struct ConversionForm {
   // boxes are bad, it decides which error the window reports.
   std::array<int, 3> readOrder;
   std::span<const ControlRow> controls;
+  // Whether the window has a button of its own in the task bar.  A window
+  // without one is a dialog window owned by the window that opens it (its
+  // parent), which task bars leave out.
+  bool inTaskBar;
+  const char* background;  // the background picture, a resource path
 };
 
 // Indexes of the buttons of array Cmd.

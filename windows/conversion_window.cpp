@@ -7,11 +7,14 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "windows/background.h"
 #include "windows/box_value.h"
 #include "windows/controls.h"
 #include "windows/feinstell.h"
 #include "geodesy/geodesy.h"
+#include "windows/load_error.h"
 #include "windows/pictures.h"
+#include "windows/platform_ui.h"
 #include "windows/show_err.h"
 #include "windows/text.h"
 #include "windows/twips.h"
@@ -31,20 +34,24 @@ QString DifferenceText(double d) {
 
 ConversionWindow::ConversionWindow(const ConversionForm& form, Settings::ShiftSettings& settings, Ui& ui,
                                    QWidget* parent)
-    : QMainWindow(parent, FixedFrameFlags(Qt::Window)), formTable_(form), settings_(settings), ui_(ui) {
+    : QMainWindow(parent, FixedFrameFlags(form.inTaskBar ? Qt::Window : Qt::Dialog)),
+      formTable_(form),
+      settings_(settings),
+      ui_(ui) {
   Pictures::Load();
   setObjectName(QString::fromLatin1(form.objectName));
   setWindowTitle(FromUtf8(form.caption));
   setWindowIcon(QIcon(Pictures::AppIcon));
   SetFormFont(this);
 
-  form_ = new QWidget(this);
+  form_ = new BackgroundForm(QString::fromLatin1(form.background), this);
   form_->setObjectName(QStringLiteral("form"));
   form_->setFixedSize(TwipsSize(form.clientWidth, form.clientHeight));
   setCentralWidget(form_);
   CreateControls();
   adjustSize();
   setFixedSize(size());
+  if (!form.inTaskBar) KeepOutOfTaskBar(*this);
 
   Form_Load();
 }
@@ -68,7 +75,10 @@ void ConversionWindow::CreateControls() {
   connect(cmd[ParametersButton], &QPushButton::clicked, this, &ConversionWindow::OpenParameterWindow);
 }
 
-void ConversionWindow::Form_Load() { Settings::LoadShiftParams(settings_); }
+void ConversionWindow::Form_Load() {
+  Settings::LoadShiftParams(settings_);
+  ReportShiftProblems(ui_, settings_);
+}
 
 void ConversionWindow::ConvertPoint() {
   RunTrapped(ui_, TrapLocation, [this] { Convert(); });

@@ -23,10 +23,13 @@ class ConversionWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The window, loaded: the datum-shift parameters are read from the
+  // The window, loaded, on its background picture.  A form without a task
+  // bar button (GK2GPS) makes a dialog window, owned by `parent`, the
+  // window that opens it.  The datum-shift parameters are read from the
   // profile file into `settings`, which the window keeps using, as it keeps
-  // asking `ui` for messages and the parameter window.  A value that cannot
-  // be read raises its error (Geodesy::Error).
+  // asking `ui` for messages and the parameter window.  Values of the file
+  // that are not one number are named once through `ui` (load_error.h);
+  // their keys hold the built-in values.
   ConversionWindow(const ConversionForm& form, Settings::ShiftSettings& settings, Ui& ui,
                    QWidget* parent = nullptr);
 

@@ -10,6 +10,7 @@
 #include "windows/controls.h"
 #include "numbers/number_text.h"
 #include "windows/pictures.h"
+#include "windows/platform_ui.h"
 #include "windows/shift_presets.h"
 #include "windows/show_err.h"
 #include "windows/text.h"
@@ -57,7 +58,10 @@ const QString TrapLocation = QStringLiteral("ini");
 }  // namespace
 
 FEinstell::FEinstell(QWidget* owner, Settings::ShiftSettings& settings, Ui& ui)
-    : QDialog(owner, FixedFrameFlags(Qt::Dialog)), settings_(settings), ui_(ui) {
+    : QDialog(owner, FixedFrameFlags(Qt::Dialog)),
+      settings_(settings),
+      ui_(ui),
+      background_(QString::fromLatin1(Pictures::FEinstellBackground)) {
   Pictures::Load();
   setWindowTitle(QStringLiteral("Datum-Shift-Parameter Bessel -> WGS84"));
   setWindowIcon(QIcon(Pictures::Params));
@@ -65,6 +69,8 @@ FEinstell::FEinstell(QWidget* owner, Settings::ShiftSettings& settings, Ui& ui)
   setFixedSize(TwipsSize(5010, 3315));
   CreateControls();
   ShowProfileFile();
+  // Owned by the calling window and so out of the task bar.
+  KeepOutOfTaskBar(*this);
   Form_Load();
 }
 
@@ -103,6 +109,8 @@ void FEinstell::Open(QWidget* owner, Settings::ShiftSettings& settings, Ui& ui) 
   window.setWindowModality(Qt::ApplicationModal);
   ui.ShowModal(window);
 }
+
+void FEinstell::paintEvent(QPaintEvent*) { background_.Paint(*this); }
 
 void FEinstell::Form_Load() { ShowParameters(settings_.ShiftParams); }
 

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "settings/shift_settings.h"
+#include "windows/background.h"
 #include "windows/shift_presets.h"
 #include "windows/ui.h"
 
@@ -27,6 +28,9 @@ class FEinstell : public QDialog {
   // owner, the calling window, and returns when it has been closed.
   static void Open(QWidget* owner, Settings::ShiftSettings& settings, Ui& ui);
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void CreateControls();
   // A line that names the profile file the parameters are stored in.
@@ -43,6 +47,7 @@ class FEinstell : public QDialog {
   Settings::ShiftSettings& settings_;
   Ui& ui_;
   std::array<QLineEdit*, 7> boxes_{};  // Text1, in the order of Settings::ShiftKeys
+  BackgroundPicture background_;
 };
 
 }  // namespace Windows

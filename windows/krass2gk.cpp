@@ -1,11 +1,11 @@
 #include "windows/krass2gk.h"
 
-#include <QCoreApplication>
 #include <QMenuBar>
 
 #include "windows/f2garmin.h"
-#include "windows/load_error.h"
+#include "windows/file_window.h"
 #include "windows/official_window.h"
+#include "windows/show_err.h"
 
 namespace Windows {
 
@@ -23,7 +23,8 @@ void Krass2GK::CreateMenu() {
   QMenu* windows = menuBar()->addMenu(QStringLiteral("&Fenster"));
   windows->setObjectName(QStringLiteral("menuFenster"));
   QAction* open = windows->addAction(QStringLiteral("GK → WGS84 (GK2GPS)"), this, [this] {
-    OpenWindow(gk2gps_, [this] { return new ConversionWindow(GK2GPSForm, settings_, ui_); });
+    // Owned by this window, so that it has no button of its own in the task bar.
+    OpenWindow(gk2gps_, [this] { return new ConversionWindow(GK2GPSForm, settings_, ui_, this); });
   });
   open->setObjectName(QStringLiteral("actionGK2GPS"));
   open = windows->addAction(QStringLiteral("WGS84 → GK (GPS2GK)"), this, [this] {
@@ -37,6 +38,9 @@ void Krass2GK::CreateMenu() {
     OpenWindow(f2garmin_, [this] { return new F2Garmin(settings_.programFolder, ui_); });
   });
   open->setObjectName(QStringLiteral("actionF2Garmin"));
+  open = windows->addAction(QStringLiteral("Dateien umrechnen"), this,
+                            [this] { OpenWindow(files_, [this] { return new FileWindow(settings_, ui_); }); });
+  open->setObjectName(QStringLiteral("actionFiles"));
   windows->addSeparator();
   QAction* quit = windows->addAction(QStringLiteral("&Beenden"), this, &QWidget::close);
   quit->setObjectName(QStringLiteral("actionBeenden"));
@@ -45,12 +49,10 @@ void Krass2GK::CreateMenu() {
 template <class Make>
 void Krass2GK::OpenWindow(QPointer<QWidget>& slot, Make make) {
   if (!slot) {
-    try {
-      slot = make();
-    } catch (...) {
-      QCoreApplication::exit(ReportLoadError(ui_, settings_));
-      return;
-    }
+    // A window that fails to load is reported as a click of this window
+    // reports its errors; the program goes on.
+    RunTrapped(ui_, QStringLiteral("QZV"), [&] { slot = make(); });
+    if (!slot) return;
     slot->setAttribute(Qt::WA_DeleteOnClose);
     // Only the start window keeps the program running.
     slot->setAttribute(Qt::WA_QuitOnClose, false);

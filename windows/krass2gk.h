@@ -20,7 +20,9 @@ class Krass2GK : public ConversionWindow {
  private:
   void CreateMenu();
   // Shows the window that `make` creates in the slot, creating it first when
-  // it is not open.  A window whose load fails ends the program.
+  // it is not open.  A window whose load fails is not opened: the error is
+  // reported as this window's clicks report theirs, and the program goes
+  // on.
   template <class Make>
   void OpenWindow(QPointer<QWidget>& slot, Make make);
 
@@ -30,6 +32,7 @@ class Krass2GK : public ConversionWindow {
   QPointer<QWidget> gps2gk_;
   QPointer<QWidget> official_;
   QPointer<QWidget> f2garmin_;
+  QPointer<QWidget> files_;
 };
 
 }  // namespace Windows

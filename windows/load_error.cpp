@@ -1,54 +1,44 @@
 #include "windows/load_error.h"
 
-#include <exception>
+#include <QStringList>
 
-#include "windows/current_error.h"
-#include "windows/platform_ui.h"
 #include "windows/text.h"
 
 namespace Windows {
-
-QString LoadErrorText(const QString& description, int number, const QString& path,
-                      const QString& key) {
-  QString text = QStringLiteral("Die Datum-Shift-Parameter konnten nicht geladen werden.\n\n");
-  text += QStringLiteral("Fehler %1: %2\n").arg(number).arg(description);
-  text += QStringLiteral("Datei: %1\n").arg(path);
-  if (!key.isEmpty()) {
-    text += QStringLiteral("Abschnitt [%1], Schlüssel \"%2\"\n")
-                .arg(QString::fromLatin1(Settings::IniSection), key);
-  }
-  text += QStringLiteral("\nBitte berichtigen Sie den Wert in der Datei. Das Programm wird beendet.");
-  return text;
-}
-
 namespace {
 
-// The file and the key of the error being handled.
-struct LoadErrorPlace {
-  std::string path;
-  QString key;
-};
-
-LoadErrorPlace PlaceOfCurrentError(const Settings::ShiftSettings& settings) {
-  if (const std::exception_ptr current = std::current_exception()) {
-    try {
-      std::rethrow_exception(current);
-    } catch (const Settings::ShiftParamsError& e) {
-      return {e.Path(), QString::fromLatin1(e.Key())};
-    } catch (...) {
+// "dx=591.28, dz=396.39": the built-in values of the keys of the problems.
+QString BuiltInValues(const std::vector<Settings::ShiftValueProblem>& problems) {
+  QStringList values;
+  for (const Settings::ShiftValueProblem& p : problems) {
+    for (const Settings::ShiftKey& k : Settings::ShiftKeys) {
+      if (p.key == k.key) values << QStringLiteral("%1=%2").arg(QLatin1String(k.key), QLatin1String(k.defaultText));
     }
   }
-  return {settings.IniPath, {}};
+  return values.join(QStringLiteral(", "));
 }
 
 }  // namespace
 
-int ReportLoadError(Ui& ui, const Settings::ShiftSettings& settings) {
-  const CurrentError error = TakeCurrentError();
-  const LoadErrorPlace place = PlaceOfCurrentError(settings);
-  ui.ShowMessage(LoadErrorText(error.description, error.number, FromFilePath(place.path), place.key));
-  RestoreNormalPointer();
-  return LoadFailureExitCode;
+QString ShiftProblemsMessage(const std::string& path, const std::vector<Settings::ShiftValueProblem>& problems) {
+  QString text = FromUtf8(Settings::ShiftProblemsText(ToUtf8(FromFilePath(path)), problems));
+  text += QStringLiteral("\nFür %1 gilt der eingebaute Wert: %2.\n")
+              .arg(problems.size() == 1 ? QStringLiteral("diesen Parameter") : QStringLiteral("diese Parameter"),
+                   BuiltInValues(problems));
+  text += QStringLiteral(
+      "Speichern Sie die Parameter im Parameterfenster (in GK2GPS oder GPS2GK) mit "
+      "„neue Werte übernehmen“; das berichtigt die Datei.");
+  return text;
+}
+
+void ReportShiftProblems(Ui& ui, Settings::ShiftSettings& settings) {
+  if (settings.problems.empty()) {
+    settings.reportedProblems.clear();  // a later fault is news again
+    return;
+  }
+  if (settings.problems == settings.reportedProblems) return;
+  settings.reportedProblems = settings.problems;
+  ui.ShowMessage(ShiftProblemsMessage(settings.readPath, settings.problems));
 }
 
 }  // namespace Windows

@@ -1,7 +1,9 @@
-// A failure while a window loads its datum-shift parameters (an overflowing
-// value in "GPS.ini") is trapped by no handler: the program names the error,
-// the file and the key in a message box, so that the user can mend the file,
-// and then ends.
+// What a window's load tells the user of "GPS.ini": the values that are not
+// one number (a decimal comma, a word, an empty value, a number beyond the
+// range of a double) are named once, with the file, their keys and texts;
+// their keys hold the built-in values, and the program goes on.  Storing
+// the parameters in the parameter window writes the whole set and so
+// repairs the file.
 #pragma once
 
 #include <QString>
@@ -11,18 +13,12 @@
 
 namespace Windows {
 
-// Exit code of the program after a failed load.
-inline constexpr int LoadFailureExitCode = 3;
+// The message for the problems of a load of the file at path.
+QString ShiftProblemsMessage(const std::string& path, const std::vector<Settings::ShiftValueProblem>& problems);
 
-// The message; an empty key leaves the key's line out.
-QString LoadErrorText(const QString& description, int number, const QString& path,
-                      const QString& key);
-
-// Shows the message for the current error in the user's message box (call
-// it from the catch block around a window's load of `settings`) and returns
-// the exit code the program ends with.  A value that cannot be read
-// (Settings::ShiftParamsError) is named with its file and key; any other
-// error with the profile file of `settings` and no key.
-int ReportLoadError(Ui& ui, const Settings::ShiftSettings& settings);
+// Call after a window's load of `settings`: shows the message in the
+// user's message box when the load found problems that the user has not
+// been told of yet, and marks them told.
+void ReportShiftProblems(Ui& ui, Settings::ShiftSettings& settings);
 
 }  // namespace Windows

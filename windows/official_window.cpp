@@ -13,6 +13,7 @@
 #include "windows/controls.h"
 #include "geodesy/error.h"
 #include "official/official_error.h"
+#include "windows/load_error.h"
 #include "windows/pictures.h"
 #include "official/quick_comparison.h"
 #include "windows/show_err.h"
@@ -137,6 +138,7 @@ OfficialWindow::OfficialWindow(Settings::ShiftSettings& settings, Ui& ui, QWidge
   setFixedSize(size());
 
   Settings::LoadShiftParams(settings_);
+  ReportShiftProblems(ui_, settings_);
 }
 
 OfficialWindow::~OfficialWindow() = default;

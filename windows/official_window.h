@@ -32,8 +32,8 @@ class OfficialWindow : public QMainWindow {
   // The window, loaded: the user's parameters are read from the profile
   // file into `settings` (for the quick conversion GK2GPS), which the window
   // keeps using; `ui` reports an error that the window cannot explain in its
-  // message line.  A value that cannot be read raises its error
-  // (Geodesy::Error).
+  // message line.  Values of the file that are not one number are named
+  // once through `ui` (load_error.h); their keys hold the built-in values.
   OfficialWindow(Settings::ShiftSettings& settings, Ui& ui, QWidget* parent = nullptr);
   ~OfficialWindow() override;
 

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include "windows/ui.h"
 
 namespace Windows {
@@ -20,6 +22,8 @@ class PlatformUi : public Ui {
   void ShowMessage(const QString& text) override;
   int ShowModal(QDialog& dialog) override;
   QString ChooseFile(const FileChoice& choice) override;
+  QStringList ChooseFiles(const FileChoice& choice) override;
+  QString ChooseSaveFile(const SaveChoice& choice) override;
 };
 
 // Sets the screen-wide mouse pointer back to the normal pointer.
@@ -28,5 +32,16 @@ void RestoreNormalPointer();
 // The decimal separator of the user's regional settings: that of the
 // default locale, which is the system's unless the program sets another.
 QString DecimalSeparator();
+
+// Keeps a window that is owned by another (a dialog window with a parent)
+// out of the task bar on X11 too: it gets the state
+// _NET_WM_STATE_SKIP_TASKBAR, which every task bar honours, besides the
+// owner that most of them go by.  Call it before the window is first shown
+// (Qt keeps the state when it maps the window).  On other platforms the
+// owner alone keeps the window out, and nothing is done.
+void KeepOutOfTaskBar(QWidget& window);
+
+// Whether the window carries that state (false where there is no X11).
+bool SkipsTaskBar(QWidget& window);
 
 }  // namespace Windows

@@ -20,7 +20,7 @@ QString FromFilePath(std::string_view path) {
 }
 
 QString FixedText(double value, std::int16_t W, std::int16_t D) {
-  return FromUtf8(Numbers::FormatFixed(value, W, D));
+  return FromUtf8(Numbers::FormatFixedWhole(value, W, D));
 }
 
 }  // namespace Windows

@@ -16,7 +16,9 @@ std::string ToUtf8(const QString& text);
 std::string ToFilePath(const QString& path);
 QString FromFilePath(std::string_view path);
 
-// FormatFixed(value, W, D) as the text of a label.
+// The text of a result label: FormatFixed(value, W, D), or the value whole
+// where FormatFixed would cut off its sign or leading digits or show blanks
+// (Numbers::FormatFixedWhole).
 QString FixedText(double value, std::int16_t W, std::int16_t D);
 
 }  // namespace Windows

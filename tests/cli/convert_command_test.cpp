@@ -287,7 +287,52 @@ TEST(Gkconv, ParametersFromAnIniFile) {
   EXPECT_EQ(fromIni.out, fromArgs.out);
   const CommandResult bad = Gkconv({"gk2wgs84", "--ini", dir.File("bad.ini"), "1", "2", "3"});
   EXPECT_EQ(bad.status, 2);
-  EXPECT_NE(bad.err.find("bad.ini\": Überlauf (Fehler 6)"), std::string::npos) << bad.err;
+  EXPECT_EQ(bad.out, "");
+  EXPECT_NE(bad.err.find("gkconv: Die Datei \"" + dir.File("bad.ini") + "\" enthält Datum-Shift-Parameter"),
+            std::string::npos)
+      << bad.err;
+  EXPECT_NE(bad.err.find("\n  dx=1e999  (Zahl zu groß)\n"), std::string::npos) << bad.err;
+}
+
+// gk2wgs84 with a hand-edited GPS.ini beside the program: a value that is
+// not one number stops it with exit status 2 and the message that names
+// the file, the key and the text, on standard error, before any point is
+// converted; a file the program wrote (or one without some keys) converts.
+TEST(Gkconv, Gk2wgs84StopsOnAValueOfGpsIniThatIsNoNumber) {
+  const struct {
+    const char* file;
+    const char* listed;  // the line of the message, or nullptr: it converts
+  } cases[] = {
+      {"[GPS]\r\ndx=591,28\r\n", "  dx=591,28  (keine Zahl: Dezimaltrenner ist der Punkt \".\")\n"},
+      {"[GPS]\r\ndy=abc\r\n", "  dy=abc  (keine Zahl)\n"},
+      {"[GPS]\r\ndz=\r\n", "  dz=  (leer)\n"},
+      {"[GPS]\r\nrotz=1e999\r\n", "  rotz=1e999  (Zahl zu groß)\n"},
+      {"[GPS]\r\ndx= 591.28 \r\n", nullptr},
+      {testing_support::DefaultIni, nullptr},
+      {"[GPS]\r\ndm=9.822\r\n", nullptr},
+  };
+  const std::string defaults =
+      Gkconv({"gk2wgs84", "--params", ParamsArg(DefaultShift), "4417782.688", "5968198.906", "0"}).out;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempDir dir;
+    WriteFile(dir.File("GPS.ini"), c.file);
+    const CommandResult r = RunCommand(
+        [&dir](const auto& args, auto& out, auto& err) { return RunConvertCommand(args, out, err, dir.Path().string()); },
+        {"gk2wgs84", "4417782.688", "5968198.906", "0"});
+    if (!c.listed) {
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.out, defaults);
+      continue;
+    }
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    const std::string head = "gkconv: Die Datei \"" + dir.File("GPS.ini") +
+                             "\" enthält Datum-Shift-Parameter, die nicht gelesen werden können:\n";
+    EXPECT_EQ(r.err.substr(0, head.size()), head) << r.err;
+    EXPECT_EQ(r.err.find(c.listed), head.size()) << r.err;
+    EXPECT_NE(r.err.find("gkconv rechnet damit nicht."), std::string::npos) << r.err;
+  }
 }
 
 TEST(Gkconv, HelpNamesTheParameterFileInUse) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
+#include <string>
 
 #include "numbers/box_number.h"
 #include "geodesy/error.h"
@@ -35,6 +37,33 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
   EXPECT_EQ(ErrorOf([] { LeadingNumber(std::string(400, '9')); }), Geodesy::ErrOverflow);
 }
 
+// The whole text as one number: the forms NumberText writes and
+// LeadingNumber reads, blanks around them; the value is LeadingNumber's to
+// the last bit.  Anything else is no number (13), not its leading part.
+TEST(TryNumberText, OneNumberWithBlanksAroundOrAnError) {
+  const char* const numbers[] = {
+      "591.28", " 591.28 ", "\t-1.477\t", "+.5", "5.", "1e5", "1E-3", "-0", "0.0736", "007",
+      "1e-400", "1.23456789012346E+17", "-2.5E-07", "1E+15", "4512345.678", "+12.6",
+  };
+  for (const char* text : numbers) {
+    double value = -99;
+    EXPECT_EQ(TryNumberText(text, value), 0) << '"' << text << '"';
+    const double leading = LeadingNumber(text);
+    EXPECT_EQ(std::memcmp(&value, &leading, sizeof value), 0) << '"' << text << '"';
+  }
+  const std::pair<std::string, int> others[] = {
+      {"", 13},       {" ", 13},      {"591,28", 13}, {"1,5", 13},     {"abc", 13},    {"5 91.28", 13},
+      {"12.5abc", 13}, {"1e", 13},    {"2e+", 13},    {"-", 13},       {".", 13},      {"1.5.5", 13},
+      {"--1", 13},    {"0x10", 13},   {"inf", 13},    {"nan", 13},     {"1 e5", 13},   {"5\n", 13},
+      {"1e999", 6},   {"-1e400", 6},  {std::string(400, '9'), 6},
+  };
+  for (const auto& [text, error] : others) {
+    double value = -99;
+    EXPECT_EQ(TryNumberText(text, value), error) << '"' << text << '"';
+    EXPECT_EQ(value, -99) << '"' << text << '"';
+  }
+}
+
 TEST(NumberText, WritesAtMostFifteenDigits) {
   const std::pair<double, const char*> cases[] = {
       {591.28, "591.28"},   {-1.477, "-1.477"},  {0.0736, "0.0736"},
@@ -56,6 +85,10 @@ TEST(NumberText, ReadsBackToTheSameValue) {
     const std::string text = (i % 2 ? "-" : "") + std::to_string(mantissa) + "e" + std::to_string(exponent);
     const double value = LeadingNumber(text);
     ASSERT_EQ(LeadingNumber(NumberText(value)), value) << text << " -> " << NumberText(value);
+    // and as one whole number, as the profile file is read
+    double whole = 0;
+    ASSERT_EQ(TryNumberText(NumberText(value), whole), 0) << NumberText(value);
+    ASSERT_EQ(std::memcmp(&whole, &value, sizeof value), 0) << text << " -> " << NumberText(value);
   }
 }
 

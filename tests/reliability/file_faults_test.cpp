@@ -335,7 +335,7 @@ TEST(KilledWhileWriting, GpsIniIsAlwaysAWholeFile) {
     }
     const std::string now = ReadFile(ini);
     ASSERT_TRUE(whole.count(now)) << "round " << round << ": GPS.ini of " << now.size() << " bytes is not whole";
-    const Geodesy::ShiftParameters read = Settings::ReadShiftParams(ini);
+    const Geodesy::ShiftParameters read = Settings::ReadShiftParams(ini).params;
     EXPECT_TRUE(sameSet(read, old) || sameSet(read, NrwShift) || sameSet(read, Brd3Shift)) << "round " << round;
     changed += now != start;
   }

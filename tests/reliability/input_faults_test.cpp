@@ -50,28 +50,39 @@ std::string Junk(std::mt19937& random, std::size_t size) {
 
 }  // namespace
 
-TEST(JunkGpsIni, LoadingGivesFiniteParametersOrTheOverflowError) {
+// Whatever the file holds, the load raises nothing and gives finite
+// parameters: each key either has the number its value reads as, to the
+// last bit as LeadingNumber reads it, or keeps its built-in value and is
+// listed with its text.
+TEST(JunkGpsIni, LoadingGivesFiniteParametersAndListsWhatItDoesNotTake) {
   TempDir dir;
   Settings::ShiftSettings settings{dir.Path().string()};
   std::mt19937 random(20240611);
-  int overflows = 0, loaded = 0;
+  int problems = 0, taken = 0;
   for (int i = 0; i < 300; ++i) {
     const std::size_t size = i < 20 ? static_cast<std::size_t>(i) : std::uniform_int_distribution<std::size_t>(0, 20000)(random);
     const std::string junk = Junk(random, size);
     WriteFile(dir.File("GPS.ini"), junk);
-    try {
-      Settings::LoadShiftParams(settings);
-      for (const auto& k : Settings::ShiftKeys) {
-        ASSERT_TRUE(std::isfinite(settings.ShiftParams.*k.field)) << k.key << " in junk file " << i;
+    ASSERT_NO_THROW(Settings::LoadShiftParams(settings)) << "junk file " << i;
+    std::size_t listed = 0;
+    for (const auto& k : Settings::ShiftKeys) {
+      const double value = settings.ShiftParams.*k.field;
+      ASSERT_TRUE(std::isfinite(value)) << k.key << " in junk file " << i;
+      const std::string text = Settings::ProfileRead(dir.File("GPS.ini"), "GPS", k.key, k.defaultText);
+      if (listed < settings.problems.size() && settings.problems[listed].key == k.key) {
+        EXPECT_EQ(settings.problems[listed].text, text) << k.key << " in junk file " << i;
+        EXPECT_EQ(value, Numbers::LeadingNumber(k.defaultText)) << k.key << " in junk file " << i;
+        ++listed;
+        ++problems;
+      } else {
+        EXPECT_EQ(value, Numbers::LeadingNumber(text)) << k.key << " in junk file " << i;
+        ++taken;
       }
-      ++loaded;
-    } catch (const Geodesy::Error& e) {
-      ASSERT_EQ(e.Number(), Geodesy::ErrOverflow) << e.Description() << " in junk file " << i;
-      ++overflows;
     }
+    EXPECT_EQ(listed, settings.problems.size()) << "junk file " << i;
   }
-  EXPECT_GT(loaded, 0);
-  RecordProperty("overflows", overflows);
+  EXPECT_GT(taken, 0);
+  RecordProperty("problems", problems);
 }
 
 TEST(JunkGpsIni, FiveMegabytesOfJunkWithoutLineEnds) {
@@ -84,8 +95,14 @@ TEST(JunkGpsIni, FiveMegabytesOfJunkWithoutLineEnds) {
     junk += (c == '\n' || c == '\r') ? 'x' : c;
   }
   WriteFile(dir.File("GPS.ini"), "[GPS]\r\ndx=" + junk);
-  const Geodesy::ShiftParameters p = Settings::ReadShiftParams(dir.File("GPS.ini"));
-  EXPECT_TRUE(std::isfinite(p.dx));
+  const Settings::ShiftParamsReading read = Settings::ReadShiftParams(dir.File("GPS.ini"));
+  const Geodesy::ShiftParameters& p = read.params;
+  // The junk is no number: dx keeps its built-in value, and the junk is
+  // listed, as long as a value read can be.
+  EXPECT_EQ(p.dx, 591.28);
+  ASSERT_EQ(read.problems.size(), 1u);
+  EXPECT_EQ(read.problems[0].key, "dx");
+  EXPECT_EQ(read.problems[0].text.size(), Settings::ProfileValueMax);
   EXPECT_EQ(p.dy, 81.35);  // the default: the key is not in the file
   // The value read is cut to 511 characters.
   EXPECT_EQ(Settings::ProfileRead(dir.File("GPS.ini"), "GPS", "dx", "").size(), Settings::ProfileValueMax);
@@ -94,9 +111,9 @@ TEST(JunkGpsIni, FiveMegabytesOfJunkWithoutLineEnds) {
   EXPECT_EQ(testing_support::ReadFile(dir.File("GPS.ini")), "[GPS]\r\ndx=" + junk + "\r\ndy=1\r\n");
 }
 
-// An overflowing value, with the file and key its error names and the keys
-// before it loaded: tests/settings/shift_settings_test.cpp
-// (ShiftSettingsOverflow).
+// Hand-edited values (a decimal comma, a word, an empty value, an
+// overflow) and what is told of them: tests/settings/shift_settings_test.cpp
+// (HandEditedIni).
 
 // The input boxes of the conversion windows.
 TEST(InputBoxes, TenThousandCharacters) {

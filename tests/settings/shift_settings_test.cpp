@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "common/default_points.h"
 #include "common/temp_dir.h"
 #include "geodesy/constants.h"
 #include "geodesy/error.h"
 #include "settings/file_locations.h"
+#include "settings/profile_file.h"
 #include "settings/shift_settings.h"
 
 #ifndef _WIN32
@@ -19,6 +22,7 @@
 
 using Settings::LoadShiftParams;
 using Settings::ReadShiftParams;
+using Settings::ShiftValueProblem;
 using Settings::StoreShiftParams;
 using testing_support::DefaultShift;
 using testing_support::NrwShift;
@@ -54,55 +58,117 @@ TEST_F(ShiftSettingsTest, DefaultsWithoutFileAndNoFileCreated) {
   EXPECT_FALSE(std::filesystem::exists(Ini()));
 }
 
-TEST_F(ShiftSettingsTest, FileValuesKeyByKey) {
-  WriteFile(Ini(), "[gps]\r\nDM=12.6\r\nrotx=\r\ndx=5 91.28\r\ndy=abc\r\ndz=1,5\r\n");
-  LoadShiftParams(settings);
-  ExpectParams(settings.ShiftParams, {591.28, 0, 1, 12.6, 0, 0.0736, 1.458});
+namespace Settings {
+// A problem as the test reports show it.
+void PrintTo(const ShiftValueProblem& p, std::ostream* os) {
+  *os << p.key << "=\"" << p.text << "\" fault " << static_cast<int>(p.fault);
 }
+}  // namespace Settings
 
-// A value beyond the range of a double: the one reader raises the overflow
-// (error 6) naming the file and the key, for LoadShiftParams and
-// ReadShiftParams alike; the fields before the key are loaded, the others
-// keep what they held.
-struct OverflowCase {
+// Hand-edited files: a value is taken when it is one number as the program
+// writes it (blanks around it are not part of it); any other value keeps
+// its key at the built-in value and is listed with its text and fault, in
+// the order of the keys.  LoadShiftParams and ReadShiftParams read alike,
+// and nothing is raised.
+struct HandEditedCase {
   const char* name;
-  const char* file;
-  const char* key;
-  Geodesy::ShiftParameters loaded;  // ShiftParams after the failed load, from zero
+  std::string file;
+  Geodesy::ShiftParameters params;
+  std::vector<ShiftValueProblem> problems;
 };
 
-class ShiftSettingsOverflow : public ShiftSettingsTest, public testing::WithParamInterface<OverflowCase> {};
+constexpr auto NotANumber = Settings::ShiftValueFault::NotANumber;
+constexpr auto Overflow = Settings::ShiftValueFault::Overflow;
 
-TEST_P(ShiftSettingsOverflow, RaisesNamingFileAndKeyAndKeepsEarlierFields) {
-  const OverflowCase& c = GetParam();
-  WriteFile(Ini(), c.file);
-  const auto expectError = [&](const auto& load) {
-    try {
-      load();
-      ADD_FAILURE() << "no error";
-    } catch (const Settings::ShiftParamsError& e) {
-      EXPECT_EQ(e.Number(), Geodesy::ErrOverflow);
-      EXPECT_EQ(e.Description(), "Überlauf");
-      EXPECT_EQ(e.Path(), Ini());
-      EXPECT_EQ(e.Key(), c.key);
-    }
-  };
-  expectError([&] { LoadShiftParams(settings); });
-  ExpectParams(settings.ShiftParams, c.loaded);
-  EXPECT_EQ(settings.readPath, Ini());
-  EXPECT_EQ(settings.IniPath, Ini());
-  expectError([&] { ReadShiftParams(Ini()); });
+Geodesy::ShiftParameters DefaultsWith(double Geodesy::ShiftParameters::*field, double value) {
+  Geodesy::ShiftParameters p = DefaultShift;
+  p.*field = value;
+  return p;
 }
 
+class HandEditedIni : public ShiftSettingsTest, public testing::WithParamInterface<HandEditedCase> {};
+
+TEST_P(HandEditedIni, TakesWholeNumbersAndListsEveryOtherValue) {
+  const HandEditedCase& c = GetParam();
+  WriteFile(Ini(), c.file);
+  LoadShiftParams(settings);
+  EXPECT_EQ(settings.readPath, Ini());
+  ExpectParams(settings.ShiftParams, c.params);
+  EXPECT_EQ(settings.problems, c.problems);
+  const Settings::ShiftParamsReading read = ReadShiftParams(Ini());
+  ExpectParams(read.params, c.params);
+  EXPECT_EQ(read.problems, c.problems);
+}
+
+const std::string TooLongValue(600, '1');
+
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ShiftSettingsOverflow,
-    testing::Values(OverflowCase{"Dz", "[GPS]\r\ndx=1\r\ndz=1e999\r\n", "dz", {1, 81.35, 0, 0, 0, 0, 0}},
-                    OverflowCase{"DzAfterTwoValues", "[GPS]\r\ndx=1\r\ndy=2\r\ndz=1e400\r\n", "dz", {1, 2, 0, 0, 0, 0, 0}},
-                    OverflowCase{"Dm", "[GPS]\r\ndx=1\r\ndm=1e999\r\n", "dm", {1, 81.35, 396.39, 0, 0, 0, 0}},
-                    OverflowCase{"FirstKey", "[GPS]\r\ndx=1e999\r\ndy=2\r\n", "dx", {0, 0, 0, 0, 0, 0, 0}},
-                    OverflowCase{"LastKeyNegative", "[gps]\r\nROTZ=-1e999\r\n", "rotz",
-                                 {591.28, 81.35, 396.39, 9.822, -1.477, 0.0736, 0}}),
+    Cases, HandEditedIni,
+    testing::Values(
+        HandEditedCase{"DecimalComma", "[GPS]\r\ndx=591,28\r\n", DefaultShift, {{"dx", "591,28", NotANumber}}},
+        HandEditedCase{"Text", "[GPS]\r\ndy=abc\r\n", DefaultShift, {{"dy", "abc", NotANumber}}},
+        HandEditedCase{"Empty", "[GPS]\r\ndz=\r\n", DefaultShift, {{"dz", "", NotANumber}}},
+        HandEditedCase{"Overflow", "[GPS]\r\ndx=1\r\ndm=1e999\r\n", DefaultsWith(&Geodesy::ShiftParameters::dx, 1),
+                       {{"dm", "1e999", Overflow}}},
+        HandEditedCase{"NegativeOverflowOfTheLastKey", "[gps]\r\nROTZ=-1e999\r\n", DefaultShift,
+                       {{"rotz", "-1e999", Overflow}}},
+        HandEditedCase{"BlanksAround", "[GPS]\r\ndx= 591.28 \r\ndy=\t2.5\t\r\n",
+                       DefaultsWith(&Geodesy::ShiftParameters::dy, 2.5), {}},
+        HandEditedCase{"BlankInside", "[GPS]\r\ndx=5 91.28\r\n", DefaultShift, {{"dx", "5 91.28", NotANumber}}},
+        HandEditedCase{"TextBehindTheNumber", "[GPS]\r\nroty=12.5abc\r\n", DefaultShift,
+                       {{"roty", "12.5abc", NotANumber}}},
+        HandEditedCase{"CommentBehindTheNumber", "[GPS]\r\nrotx=-1.5 ; alt\r\n", DefaultShift,
+                       {{"rotx", "-1.5 ; alt", NotANumber}}},
+        HandEditedCase{"TooLongToBeWhole", "[GPS]\r\ndx=" + TooLongValue + "\r\n", DefaultShift,
+                       {{"dx", std::string(Settings::ProfileValueMax, '1'), Settings::ShiftValueFault::TooLong}}},
+        HandEditedCase{"SeveralInTheOrderOfTheKeys", "[GPS]\r\nrotx=abc\r\ndy=2\r\ndx=591,28\r\n",
+                       DefaultsWith(&Geodesy::ShiftParameters::dy, 2),
+                       {{"dx", "591,28", NotANumber}, {"rotx", "abc", NotANumber}}},
+        HandEditedCase{"WrittenByTheProgram", testing_support::NrwIni, NrwShift, {}},
+        HandEditedCase{"ExponentFormsTheProgramWrites", "[GPS]\r\ndm=1E-05\r\nrotz=-2.5E-07\r\ndx=1E+15\r\n",
+                       {1e15, 81.35, 396.39, 1e-5, -1.477, 0.0736, -2.5e-7}, {}},
+        HandEditedCase{"MissingKeys", "[GPS]\r\ndm=12.6\r\n", DefaultsWith(&Geodesy::ShiftParameters::dm, 12.6), {}},
+        HandEditedCase{"OtherSectionsAreNotRead", "[Other]\r\ndx=abc\r\n[GPS]\r\nDX=1\r\n",
+                       DefaultsWith(&Geodesy::ShiftParameters::dx, 1), {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShiftProblemsText, NamesTheFileAndEachKeyWithItsTextAndFault) {
+  const std::vector<ShiftValueProblem> problems = {
+      {"dx", "591,28", NotANumber},
+      {"dy", "abc", NotANumber},
+      {"dz", "", NotANumber},
+      {"dm", "1e999", Overflow},
+      {"rotx", std::string(45, 'x') + "ä", Settings::ShiftValueFault::TooLong},
+      {"roty", std::string(39, 'a') + "äö", NotANumber},
+  };
+  EXPECT_EQ(Settings::ShiftProblemsText("/x/GPS.ini", problems),
+            "Die Datei \"/x/GPS.ini\" enthält Datum-Shift-Parameter, die nicht gelesen werden können:\n"
+            "  dx=591,28  (keine Zahl: Dezimaltrenner ist der Punkt \".\")\n"
+            "  dy=abc  (keine Zahl)\n"
+            "  dz=  (leer)\n"
+            "  dm=1e999  (Zahl zu groß)\n"
+            "  rotx=" + std::string(40, 'x') + "…  (zu lang, 511 Zeichen oder mehr)\n"
+            "  roty=" + std::string(39, 'a') + "ä…  (keine Zahl)\n");
+}
+
+// Storing the set in use (the built-in values where the file had none)
+// writes all seven keys: the next load finds the file whole.
+TEST_F(ShiftSettingsTest, StoringRepairsTheFile) {
+  WriteFile(Ini(), "; Messung 1998\r\n[GPS]\r\ndx=591,28\r\ndy=2\r\ndz=\r\n");
+  LoadShiftParams(settings);
+  ASSERT_EQ(settings.problems.size(), 2u);
+  settings.reportedProblems = settings.problems;
+  StoreShiftParams(settings, settings.ShiftParams);
+  EXPECT_TRUE(settings.problems.empty());
+  EXPECT_TRUE(settings.reportedProblems.empty());
+  EXPECT_EQ(ReadFile(Ini()),
+            "; Messung 1998\r\n[GPS]\r\ndx=591.28\r\ndy=2\r\ndz=396.39\r\ndm=9.822\r\nrotx=-1.477\r\n"
+            "roty=0.0736\r\nrotz=1.458\r\n");
+  Settings::ShiftSettings later{dir.Path().string()};
+  LoadShiftParams(later);
+  EXPECT_TRUE(later.problems.empty());
+  ExpectParams(later.ShiftParams, DefaultsWith(&Geodesy::ShiftParameters::dy, 2));
+}
 
 TEST_F(ShiftSettingsTest, StoreWritesTheSevenKeysInOrderAndTakesThemOver) {
   LoadShiftParams(settings);
@@ -112,7 +178,7 @@ TEST_F(ShiftSettingsTest, StoreWritesTheSevenKeysInOrderAndTakesThemOver) {
   Settings::ShiftSettings later{dir.Path().string()};
   LoadShiftParams(later);
   ExpectParams(later.ShiftParams, NrwShift);
-  ExpectParams(ReadShiftParams(Ini()), NrwShift);
+  ExpectParams(ReadShiftParams(Ini()).params, NrwShift);
 }
 
 TEST_F(ShiftSettingsTest, StoreKeepsEveryOtherLineOfTheFile) {
@@ -134,7 +200,7 @@ TEST_F(ShiftSettingsTest, ProfileFileInAnotherCaseIsUsedAndWritten) {
   EXPECT_EQ(settings.ShiftParams.dx, 1);
   StoreShiftParams(settings, NrwShift);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"gps.ini"});
-  ExpectParams(ReadShiftParams(dir.File("gps.ini")), NrwShift);
+  ExpectParams(ReadShiftParams(dir.File("gps.ini")).params, NrwShift);
 
   // The exact name wins, and of several others the first in order.
   WriteFile(dir.File("Gps.Ini"), "");
@@ -212,16 +278,12 @@ TEST_F(InstalledShiftSettings, StartsFromTheProgramsFileAndStoresForTheUser) {
 }
 
 TEST_F(InstalledShiftSettings, AnUnreadableStartingValueNamesTheProgramsFile) {
-  WriteFile(BesideProgram(), "[GPS]\r\ndz=1e999\r\n");
+  WriteFile(BesideProgram(), "[GPS]\r\ndx=1\r\ndz=1e999\r\n");
   const auto r = AsUser([&](Settings::ShiftSettings& settings) -> std::string {
-    try {
-      LoadShiftParams(settings);
-      return "no error";
-    } catch (const Settings::ShiftParamsError& e) {
-      if (e.Number() != Geodesy::ErrOverflow) return "error " + std::to_string(e.Number());
-      if (e.Path() != BesideProgram()) return "the error names " + e.Path();
-      if (e.Key() != "dz") return "the error names the key " + e.Key();
-    }
+    LoadShiftParams(settings);
+    const std::vector<ShiftValueProblem> expected = {{"dz", "1e999", Overflow}};
+    if (settings.problems != expected) return "the problems are not the overflow of dz";
+    if (settings.ShiftParams.dx != 1 || settings.ShiftParams.dz != 396.39) return "not dx of the file and dz built in";
     // The two files stay apart: read beside the program, stored for the user.
     if (settings.readPath != BesideProgram()) return "read from " + settings.readPath;
     return settings.IniPath == UserFile() ? "" : "stores into " + settings.IniPath;

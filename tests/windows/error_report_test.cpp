@@ -1,5 +1,5 @@
-// The error report of the click handlers and the message that ends the
-// program after a failed load.
+// The error report of the click handlers and the message that a load gives
+// for values of GPS.ini that are not one number.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -68,22 +68,47 @@ TEST_F(ShowErrTest, ReportsAnyOtherExceptionWithFourLines) {
   EXPECT_EQ(lines[3], QStringLiteral("in: ini"));
 }
 
-TEST_F(ShowErrTest, LoadErrorNamesErrorFileAndKey) {
+TEST(ShiftProblemsMessage, NamesFileKeysTextsAndTheBuiltInValuesAndHowToRepair) {
+  const std::vector<Settings::ShiftValueProblem> problems = {
+      {"dx", "591,28", Settings::ShiftValueFault::NotANumber},
+      {"dm", "1e999", Settings::ShiftValueFault::Overflow},
+  };
+  EXPECT_EQ(Windows::ShiftProblemsMessage("/home/anna/GPS.ini", problems),
+            QStringLiteral("Die Datei \"/home/anna/GPS.ini\" enthält Datum-Shift-Parameter, die nicht gelesen "
+                           "werden können:\n"
+                           "  dx=591,28  (keine Zahl: Dezimaltrenner ist der Punkt \".\")\n"
+                           "  dm=1e999  (Zahl zu groß)\n"
+                           "\n"
+                           "Für diese Parameter gilt der eingebaute Wert: dx=591.28, dm=9.822.\n"
+                           "Speichern Sie die Parameter im Parameterfenster (in GK2GPS oder GPS2GK) mit "
+                           "„neue Werte übernehmen“; das berichtigt die Datei."));
+  const QString one = Windows::ShiftProblemsMessage("/x/GPS.ini", {problems[1]});
+  EXPECT_TRUE(one.contains(QStringLiteral("Für diesen Parameter gilt der eingebaute Wert: dm=9.822.\n")))
+      << one.toStdString();
+}
+
+// The report of a load: once for the same problems, again for new ones or
+// after the file was whole in between.
+TEST_F(ShowErrTest, ShiftProblemsAreToldOnce) {
   WriteIni("[GPS]\r\ndx=1\r\ndm=1e999\r\n");
-  try {
-    Settings::LoadShiftParams(settings);
-    FAIL() << "the overflowing value loaded";
-  } catch (...) {
-    EXPECT_EQ(Windows::ReportLoadError(ui, settings), Windows::LoadFailureExitCode);
-  }
+  Settings::LoadShiftParams(settings);
+  Windows::ReportShiftProblems(ui, settings);
+  Settings::LoadShiftParams(settings);
+  Windows::ReportShiftProblems(ui, settings);
   ASSERT_EQ(ui.messages.size(), 1);
-  const QString& text = ui.messages[0];
-  EXPECT_TRUE(text.contains(QStringLiteral("Überlauf"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("6"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QDir::toNativeSeparators(IniFile())) || text.contains(IniFile()))
-      << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("\"dm\""))) << text.toStdString();
-  EXPECT_FALSE(text.contains(QStringLiteral("\"dx\""))) << text.toStdString();
+  EXPECT_TRUE(ui.messages[0].contains(QStringLiteral("\"") + IniFile() + QStringLiteral("\"")))
+      << ui.messages[0].toStdString();
+  EXPECT_TRUE(ui.messages[0].contains(QStringLiteral("dm=1e999  (Zahl zu groß)"))) << ui.messages[0].toStdString();
+  EXPECT_FALSE(ui.messages[0].contains(QStringLiteral("dx="))) << ui.messages[0].toStdString();
+
+  WriteIni("[GPS]\r\ndx=1\r\n");
+  Settings::LoadShiftParams(settings);
+  Windows::ReportShiftProblems(ui, settings);
+  EXPECT_EQ(ui.messages.size(), 1);
+  WriteIni("[GPS]\r\ndx=1\r\ndm=1e999\r\n");
+  Settings::LoadShiftParams(settings);
+  Windows::ReportShiftProblems(ui, settings);
+  EXPECT_EQ(ui.messages.size(), 2);
 }
 
 }  // namespace

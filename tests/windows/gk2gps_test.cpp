@@ -1,4 +1,8 @@
 // GK2GPS: Bessel Gauss-Krüger to WGS84 with the user's parameters.
+#include <cmath>
+#include <cstdlib>
+
+#include "numbers/format_fixed.h"
 #include "window_test.h"
 
 namespace {
@@ -99,6 +103,36 @@ INSTANTIATE_TEST_SUITE_P(TitleBarAndCancelButton, GK2GPSLeaveParameters,
                          testing::Values(LeaveCase{"TitleBar", "cmd_3", false},
                                          LeaveCase{"CancelButton", "cmd_2", true}),
                          [](const testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+
+// A height that does not fit the label's five places is shown whole, its
+// minus sign and every digit kept, with the three decimals FormatFixed
+// gives it; the angles keep their texts.
+TEST_F(GK2GPSTest, AHeightBeyondFivePlacesIsShownWhole) {
+  const struct {
+    const char* input;
+    const char* start;  // what the label begins with
+  } cases[] = {
+      {"-12400", "-12362."},  // FormatFixed would show "12362.469"
+      {"100000000000000", "1000009"},  // 1e14 m: FormatFixed would show blanks
+  };
+  ConversionWindow window(GK2GPSForm, settings, ui);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    Type(window, "Text1_2", QString::fromLatin1(c.input));
+    Click(window, "Cmd_4");
+    double lat = 0, lon = 0, h = 0;
+    Geodesy::GK2WGS84(DefaultShift, 4417782.688, 5968198.906, std::atof(c.input), lat, lon, h);
+    const QString height = Text(window, "Lb_2");
+    EXPECT_TRUE(height.startsWith(QLatin1String(c.start))) << height.toStdString();
+    EXPECT_EQ(height, QString::fromStdString(Numbers::FormatFixedWhole(h, 5, 3)));
+    EXPECT_NE(height, Fixed(h, 5, 3));
+    EXPECT_EQ(height.size() - height.indexOf(QLatin1Char('.')), 4);
+    EXPECT_NEAR(height.toDouble(), h, std::max(1e-3, std::fabs(h) * 1e-14));  // 15 digits
+    EXPECT_EQ(Text(window, "Lb_0"), Fixed(lat * Geodesy::DegPerRad, 4, 10));
+    EXPECT_EQ(Text(window, "Lb_1"), Fixed(lon * Geodesy::DegPerRad, 4, 10));
+  }
+  EXPECT_TRUE(ui.messages.isEmpty());
+}
 
 TEST_F(GK2GPSTest, TheDoorClosesTheWindow) {
   ConversionWindow window(GK2GPSForm, settings, ui);

@@ -1,0 +1,45 @@
+// A window's background picture: an SVG drawn over the whole of a widget
+// behind its controls, scaled to the widget's size.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QSvgRenderer>
+#include <QWidget>
+
+class QPaintEvent;
+
+namespace Windows {
+
+class BackgroundPicture {
+ public:
+  // The picture is read at its first use (the resources of the pictures
+  // may be registered later than this is made).
+  explicit BackgroundPicture(const QString& resource);
+
+  // Draws the picture over the whole of `widget`; call it from the
+  // widget's paint event.
+  void Paint(QWidget& widget);
+
+  // The picture as it is drawn at `size` (device-independent pixels).
+  QImage Image(QSize size, qreal ratio = 1);
+
+ private:
+  QString resource_;
+  QSvgRenderer renderer_;
+  QPixmap drawn_;  // the picture at the widget's last size
+};
+
+// The client area of a window, its controls on its background picture.
+class BackgroundForm : public QWidget {
+ public:
+  BackgroundForm(const QString& picture, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  BackgroundPicture picture_;
+};
+
+}  // namespace Windows
