@@ -47,7 +47,9 @@ TEST(TransformMissingData, NamesThePackageAndConvertsNothing) {
   for (const Case& c : cases) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--from", "gk4", "--to", "utm32", empty.File("punkte.txt")},
-          std::vector<std::string>{"--from", "etrs89", "--to", "gk", "51", "10"}}) {
+          std::vector<std::string>{"--from", "etrs89", "--to", "gk", "52", "10"},
+          // In Hessen the state grid serves in place of BeTA2007, unless the nationwide grid is asked for.
+          std::vector<std::string>{"--from", "etrs89", "--to", "gk", "--grid", "beta2007", "51", "10"}}) {
       const reliability::ChildResult r = TransformWithProjData(c.folder.Path().string(), args);
       EXPECT_EQ(r.status, 2) << r.report;
       EXPECT_EQ(r.report.rfind("out:err:gkconv: ", 0), 0u) << r.report;  // nothing on standard output
