@@ -188,9 +188,8 @@ Candidate StateGridCandidate(ProjContext& ctx, const StateGrid& grid, bool inver
   const std::string definition = std::string("+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad ") +
                                  "+step " + (inverse ? "+inv " : "") + "+proj=hgridshift +grids=" + grid.file +
                                  " +step +proj=unitconvert +xy_in=rad +xy_out=deg";
-  ctx.ClearMessage();
-  c.transform.reset(proj_create(ctx.get(), definition.c_str()));
-  if (!c.transform) throw DamagedShippedFile(path, StateGridText(grid), ctx.LastMessage());
+  c.regional = std::make_unique<RegionalGrid>(ctx, definition, path);
+  if (!c.regional->Valid()) throw DamagedShippedFile(path, StateGridText(grid), ctx.LastMessage());
   return c;
 }
 

@@ -28,8 +28,10 @@
 // when it is missing.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "official/grid_regions.h"
 #include "official/operation.h"
 #include "official/proj_context.h"
 
@@ -51,6 +53,12 @@ struct Candidate {
   PjPtr transform;  // longitude, latitude in the source's angle unit -> the same in the target
   Operation info;
   const StateGrid* stateGrid = nullptr;  // the state grid it uses; nullptr for a general one
+  std::unique_ptr<RegionalGrid> regional;  // the same by parts of its grid (grid_regions.h), where built so
+
+  // The operation for a point at longitude and latitude [degrees].
+  PJ* For(double longitude, double latitude) const {
+    return regional ? regional->For(longitude, latitude) : transform.get();
+  }
 };
 
 // The candidates from sourceGeographic to targetGeographic, most accurate

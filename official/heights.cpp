@@ -73,24 +73,22 @@ std::string HeightAccuracyText(HeightKind given, HeightKind shown) {
   return Metres(Gcg2016Accuracy) + " (GCG2016)";
 }
 
-GeoidGrid::GeoidGrid(std::string name, std::string path, PjPtr above)
+GeoidGrid::GeoidGrid(std::string name, std::string path, std::unique_ptr<RegionalGrid> above)
     : name_(std::move(name)), path_(std::move(path)), above_(std::move(above)) {}
 
 GeoidGrid GeoidGrid::Gcg2016(ProjContext& ctx) {
   const std::string what = "das Quasigeoid GCG2016 des BKG für Normalhöhen DHHN2016";
   const std::string path = ctx.FindFile(Gcg2016File);
   if (path.empty()) throw MissingShippedFile(ctx, Gcg2016File, what);
-  ctx.ClearMessage();
-  PjPtr above(proj_create(ctx.get(), AboveDefinition(Gcg2016File).c_str()));
-  if (!above) throw DamagedShippedFile(path, what, ctx.LastMessage());
+  auto above = std::make_unique<RegionalGrid>(ctx, AboveDefinition(Gcg2016File), path);
+  if (!above->Valid()) throw DamagedShippedFile(path, what, ctx.LastMessage());
   return GeoidGrid("GCG2016", path, std::move(above));
 }
 
 GeoidGrid GeoidGrid::Egm96(ProjContext& ctx) {
   const std::string path = ctx.FindFile(Egm96File);
-  ctx.ClearMessage();
-  PjPtr above(path.empty() ? nullptr : proj_create(ctx.get(), AboveDefinition(Egm96File).c_str()));
-  if (!above) {
+  auto above = path.empty() ? nullptr : std::make_unique<RegionalGrid>(ctx, AboveDefinition(Egm96File), path);
+  if (!above || !above->Valid()) {
     throw Error(ErrorKind::MissingGrid,
                 std::string("Das Geoid EGM96 (") + Egm96File + ") " +
                     (path.empty() ? "wurde nicht gefunden (gesucht in: " + ctx.SearchPathText() + ")"
@@ -102,13 +100,14 @@ GeoidGrid GeoidGrid::Egm96(ProjContext& ctx) {
 
 bool GeoidGrid::Run(PJ_DIRECTION direction, double longitude, double latitude, double height, double& out,
                     int& code) const {
-  const PJ_COORD r = proj_trans(above_.get(), direction, proj_coord(longitude, latitude, height, HUGE_VAL));
+  PJ* const above = above_->For(longitude, latitude);
+  const PJ_COORD r = proj_trans(above, direction, proj_coord(longitude, latitude, height, HUGE_VAL));
   if (std::isfinite(r.xyzt.x) && std::isfinite(r.xyzt.z)) {
     out = r.xyzt.z;
     return true;
   }
-  code = proj_errno(above_.get());
-  proj_errno_reset(above_.get());
+  code = proj_errno(above);
+  proj_errno_reset(above);
   return false;
 }
 

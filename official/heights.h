@@ -22,9 +22,11 @@
 // on either side leaves the height as it was written, as always.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "official/grid_regions.h"
 #include "official/proj_context.h"
 
 namespace Official {
@@ -64,11 +66,12 @@ class GeoidGrid {
   const std::string& Path() const { return path_; }
 
  private:
-  GeoidGrid(std::string name, std::string path, PjPtr above);
+  GeoidGrid(std::string name, std::string path, std::unique_ptr<RegionalGrid> above);
   bool Run(PJ_DIRECTION direction, double longitude, double latitude, double height, double& out, int& code) const;
 
   std::string name_, path_;
-  PjPtr above_;  // longitude, latitude [degrees], ellipsoidal height -> the height above the surface
+  // longitude, latitude [degrees], ellipsoidal height -> the height above the surface
+  std::unique_ptr<RegionalGrid> above_;
 };
 
 // How the heights of one pair of systems go.

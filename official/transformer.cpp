@@ -487,7 +487,7 @@ Result Transformer::Impl::Run(Plan& plan, const Point& point, GridChoice grids) 
         } else if (choice.operation) {
           PJ_COORD own = c;
           int code = 0;
-          if (TryStep(choice.operation->transform.get(), own, code)) {
+          if (TryStep(choice.operation->For(longitude, latitude), own, code)) {
             c = own;
             operation = &choice.operation->info;
           } else if (GridMissesPoint(code)) {
