@@ -4,6 +4,7 @@
 // silent step to another grid or to no height.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,9 @@ Error MissingShippedFile(const ProjContext& ctx, std::string_view file, const st
 
 // path: where it was found; projMessage: what PROJ said about it.
 Error DamagedShippedFile(const std::string& path, const std::string& what, const std::string& projMessage);
+
+// Throws DamagedShippedFile when the file at path is not as large as the
+// program ships it (bytes): truncated, or another file under its name.
+void CheckShippedSize(const std::string& path, std::uintmax_t bytes, const std::string& what);
 
 }  // namespace Official

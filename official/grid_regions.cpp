@@ -16,6 +16,9 @@ constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 PJ_GRID_INFO GridInfo(const std::string& path) {
   static std::mutex defaultContext;
   const std::lock_guard<std::mutex> lock(defaultContext);
+  // Its complaints about a damaged file stay unsaid: the transformer's own
+  // context says them in the error that names the file.
+  proj_log_func(nullptr, nullptr, [](void*, int, const char*) {});
   return proj_grid_info(path.c_str());
 }
 

@@ -9,13 +9,16 @@
 //   Sachsen             NTv2_SN    de_geosn_NTv2_SN.tif             EPSG:6948, RD/83 -> ETRS89  0.03 m  the user's
 //
 // The shipped ones are in the program's data folders; a missing or damaged
-// one is an error.  The two others are too large to ship: used where a user
+// one is an error.  PROJ takes a truncated GeoTIFF grid for one that misses
+// the point (its blocks cannot be read), so a shipped file of another size
+// than the program brings counts as damaged.  The two others are too large to ship: used where a user
 // has put them on PROJ's search path, passed over (with a note) elsewhere.
 // PROJ 9.1's database knows SeTa2016, BWTA2017 and NTv2_SN by these file
 // names, HeTA2010 only as HeTa2010.gsb: the program builds its operation
 // itself, with PROJ's hgridshift as PROJ builds the others.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -34,6 +37,7 @@ struct StateGrid {
   double accuracy;             // as EPSG states it [m]
   Datum datum;                 // the datum it takes to ETRS89
   bool shipped;                // in the program's data folders
+  std::uintmax_t bytes;        // the size of the shipped file; 0 for the user's
 };
 
 std::span<const StateGrid> StateGrids();
