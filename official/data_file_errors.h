@@ -20,8 +20,13 @@ Error MissingShippedFile(const ProjContext& ctx, std::string_view file, const st
 // path: where it was found; projMessage: what PROJ said about it.
 Error DamagedShippedFile(const std::string& path, const std::string& what, const std::string& projMessage);
 
-// Throws DamagedShippedFile when the file at path is not as large as the
-// program ships it (bytes): truncated, or another file under its name.
-void CheckShippedSize(const std::string& path, std::uintmax_t bytes, const std::string& what);
+// The 64-bit FNV-1a hash of a file's bytes; 0 when it cannot be read.
+std::uint64_t FileFingerprint(const std::string& path);
+
+// Throws Error(MissingData) naming the file when the file at path is not the
+// one the program ships (bytes, fingerprint): truncated, damaged, or another
+// file under its name.
+void CheckShippedFile(const std::string& path, std::uintmax_t bytes, std::uint64_t fingerprint,
+                      const std::string& what);
 
 }  // namespace Official

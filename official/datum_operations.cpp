@@ -114,7 +114,7 @@ bool FindGrids(ProjContext& ctx, const PJ* op, const std::string& code, std::vec
       if (!debianFile.empty()) RaiseMissingGrid(ctx, op, grid, debianFile, code);
       return false;
     }
-    if (ofState && ofState->shipped) CheckShippedSize(fullName, ofState->bytes, StateGridText(*ofState));
+    if (ofState && ofState->shipped) CheckShippedFile(fullName, ofState->bytes, ofState->fingerprint, StateGridText(*ofState));
     files.emplace_back(fullName);
   }
   return true;
@@ -179,7 +179,7 @@ std::vector<Candidate> DatumCandidates(ProjContext& ctx, const PJ* sourceGeograp
 Candidate StateGridCandidate(ProjContext& ctx, const StateGrid& grid, bool inverse) {
   const std::string path = ctx.FindFile(grid.file);
   if (path.empty()) throw MissingShippedFile(ctx, grid.file, StateGridText(grid));
-  CheckShippedSize(path, grid.bytes, StateGridText(grid));
+  CheckShippedFile(path, grid.bytes, grid.fingerprint, StateGridText(grid));
   Candidate c;
   c.stateGrid = &grid;
   c.info.name = std::string(inverse ? "Inverse of " : "") + grid.operationName;

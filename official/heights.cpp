@@ -80,7 +80,7 @@ GeoidGrid GeoidGrid::Gcg2016(ProjContext& ctx) {
   const std::string what = "das Quasigeoid GCG2016 des BKG für Normalhöhen DHHN2016";
   const std::string path = ctx.FindFile(Gcg2016File);
   if (path.empty()) throw MissingShippedFile(ctx, Gcg2016File, what);
-  CheckShippedSize(path, Gcg2016Bytes, what);
+  CheckShippedFile(path, Gcg2016Bytes, Gcg2016Fingerprint, what);
   auto above = std::make_unique<RegionalGrid>(ctx, AboveDefinition(Gcg2016File), path);
   if (!above->Valid()) throw DamagedShippedFile(path, what, ctx.LastMessage());
   return GeoidGrid("GCG2016", path, std::move(above));

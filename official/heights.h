@@ -38,7 +38,9 @@ enum class HeightKind { Unstated, Ellipsoidal, Normal, Egm96 };
 const char* HeightKindText(HeightKind kind);
 
 inline constexpr const char* Gcg2016File = "de_bkg_gcg2016.tif";
-inline constexpr std::uintmax_t Gcg2016Bytes = 995647;  // the size of the shipped file (data_file_errors.h)
+// The shipped file's size and fingerprint (data_file_errors.h).
+inline constexpr std::uintmax_t Gcg2016Bytes = 995647;
+inline constexpr std::uint64_t Gcg2016Fingerprint = 0x4e50751d00d6e6fbULL;
 inline constexpr double Gcg2016Accuracy = 0.02;  // [m], as EPSG states it for "ETRS89 to DHHN2016 height (1)"
 inline constexpr const char* Egm96File = "egm96_15.gtx";
 // How far EGM96 lies from GCG2016 in Germany [m]: the median and the largest.

@@ -10,8 +10,9 @@
 //
 // The shipped ones are in the program's data folders; a missing or damaged
 // one is an error.  PROJ takes a truncated GeoTIFF grid for one that misses
-// the point (its blocks cannot be read), so a shipped file of another size
-// than the program brings counts as damaged.  The two others are too large to ship: used where a user
+// the point (its blocks cannot be read) and opens some damaged ones only at
+// the first point, so a shipped file is checked whole, by its size and
+// fingerprint, before it is used.  The two others are too large to ship: used where a user
 // has put them on PROJ's search path, passed over (with a note) elsewhere.
 // PROJ 9.1's database knows SeTa2016, BWTA2017 and NTv2_SN by these file
 // names, HeTA2010 only as HeTa2010.gsb: the program builds its operation
@@ -38,6 +39,7 @@ struct StateGrid {
   Datum datum;                 // the datum it takes to ETRS89
   bool shipped;                // in the program's data folders
   std::uintmax_t bytes;        // the size of the shipped file; 0 for the user's
+  std::uint64_t fingerprint;   // its FileFingerprint (data_file_errors.h); 0 for the user's
 };
 
 std::span<const StateGrid> StateGrids();
