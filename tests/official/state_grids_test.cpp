@@ -232,6 +232,14 @@ TEST_F(StateGrids, GaussKruegerNhnToUtmEllipsoidalAsOnePipeline) {
     EXPECT_EQ(r.operation->code, "EPSG:9940");
     EXPECT_LT(GridDistance(r.point.first, r.point.second, theirs[i][0], theirs[i][1]), kMillimetre);
     EXPECT_NEAR(r.point.height, theirs[i][2], kMillimetre);
+    // The same as compound EPSG codes, read as PROJ reads them (DHDN zone 3
+    // northing first, with DHHN2016 heights; ETRS89 3D, latitude first).
+    const Result compound = Convert("EPSG:31467+7837", "EPSG:4937", {points[i][1], points[i][0], points[i][2]});
+    const Result named = Convert("gk3+nhn", "etrs89", {points[i][0], points[i][1], points[i][2]});
+    EXPECT_EQ(compound.point.first, named.point.first);
+    EXPECT_EQ(compound.point.second, named.point.second);
+    EXPECT_EQ(compound.point.height, named.point.height);
+    EXPECT_NEAR(named.point.height, theirs[i][2], kMillimetre);
     // NHN on both sides: the height stays as it was.
     EXPECT_EQ(Convert("gk3+nhn", "utm32+nhn", {points[i][0], points[i][1], points[i][2]}).point.height,
               points[i][2]);
