@@ -88,15 +88,22 @@ TEST(PointFiles, BlankSeparated) {
                             {"2,3,4", "1001 4417807.78 5968789.62 0 Grenzstein\n", "1001 " K " Grenzstein\n"},
                             {"3,2,4", "1001 5968789.62 4417807.78 0\n",
                              "1001   5968895.872   3615233.243         1.791\n"},
-                            {"Y,X,H", "Nr Y X H\n1001 4417807.78 5968789.62 0\n", "Nr Y X H\n1001 " K "\n"},
+                            // the header names the chosen columns: the target's names over them
+                            {"Y,X,H", "Nr Y X H\n1001 4417807.78 5968789.62 0\n",
+                             "Nr Rechtswert Hochwert H\xC3\xB6he\n1001 " K "\n"},
                         });
 }
 
 TEST(PointFiles, TabSeparated) {
   Check(Krass2Bessel(), {
-                            {nullptr, "P17\t4417807,78\t5968789,62\t0\tStein; alt\n", "P17\t" K "\tStein; alt\n"},
+                            // decimal points: the windows' texts
+                            {nullptr, "P17\t4417807.78\t5968789.62\t0\tStein; alt\n", "P17\t" K "\tStein; alt\n"},
                             {"3,4,5", "1001\t\t4417807.78\t5968789.62\t0\n", "1001\t\t" K "\n"},
-                            {nullptr, "Y\tX\tH\n4417807.78\t5968789.62\t0\n", "Y\tX\tH\n" K "\n"},
+                            {nullptr, "Y\tX\tH\n4417807.78\t5968789.62\t0\n",
+                             "Rechtswert\tHochwert\tH\xC3\xB6he\n" K "\n"},
+                            // decimal commas, a spreadsheet's block: written back as it reads it
+                            {nullptr, "P17\t4417807,78\t5968789,62\t0\tStein; alt\n",
+                             "P17\t3615233,243\t5968895,872\t1,791\tStein; alt\n"},
                         });
 }
 
@@ -124,7 +131,7 @@ TEST(PointFiles, EnglishCsv) {
             {nullptr, "P17,4417807.78,5968789.62,0,\"Stein, alt\"\n", "P17,3615233.243,5968895.872,1.791,\"Stein, alt\"\n"},
             {nullptr, "4417807.78, 5968789.62, 0\n", "3615233.243, 5968895.872, 1.791\n"},
             {"name,east,north", "id,name,east,north\n7,4417807.78,5968789.62,0\n",
-             "id,name,east,north\n7,3615233.243,5968895.872,1.791\n"},
+             "id,Rechtswert,Hochwert,H\xC3\xB6he\n7,3615233.243,5968895.872,1.791\n"},
         });
 }
 
