@@ -1,11 +1,14 @@
 // GK-Wandler: loads and shows the start window; the program ends when the
-// start window is closed.
+// start window is closed.  Given files (gkwandler FILE..., as a file manager
+// opens them with the program), it shows the window "Dateien umrechnen" with
+// those files instead, and ends when that window is closed.
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include "windows/file_window.h"
 #include "windows/krass2gk.h"
 #include "windows/pictures.h"
 #include "files/platform_files.h"
@@ -30,6 +33,14 @@ int main(int argc, char** argv) {
   // window.
   Settings::ShiftSettings settings{Files::platform::ProgramFolder()};
   Windows::PlatformUi ui;
+  const QStringList files = QApplication::arguments().mid(1);
+  if (!files.isEmpty()) {
+    // Opened from the desktop with point files: the file window alone.
+    Windows::FileWindow window(settings, ui);
+    window.show();
+    window.AddFiles(files);
+    return QApplication::exec();
+  }
   Windows::Krass2GK start(settings, ui);
   start.show();
   return QApplication::exec();

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "windows/f2garmin.h"
+#include "windows/file_window.h"
 #include "windows/official_window.h"
 #include "windows/show_err.h"
 
@@ -37,6 +38,9 @@ void Krass2GK::CreateMenu() {
     OpenWindow(f2garmin_, [this] { return new F2Garmin(settings_.programFolder, ui_); });
   });
   open->setObjectName(QStringLiteral("actionF2Garmin"));
+  open = windows->addAction(QStringLiteral("Dateien umrechnen"), this,
+                            [this] { OpenWindow(files_, [this] { return new FileWindow(settings_, ui_); }); });
+  open->setObjectName(QStringLiteral("actionFiles"));
   windows->addSeparator();
   QAction* quit = windows->addAction(QStringLiteral("&Beenden"), this, &QWidget::close);
   quit->setObjectName(QStringLiteral("actionBeenden"));

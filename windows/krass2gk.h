@@ -32,6 +32,7 @@ class Krass2GK : public ConversionWindow {
   QPointer<QWidget> gps2gk_;
   QPointer<QWidget> official_;
   QPointer<QWidget> f2garmin_;
+  QPointer<QWidget> files_;
 };
 
 }  // namespace Windows

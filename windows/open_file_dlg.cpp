@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 #include "numbers/number_text.h"
@@ -42,6 +43,21 @@ void SetUpOpenFileDlg(QFileDialog& dialog, const QString& filter, const std::opt
   }
   dialog.setDirectory(initialFolder ? *initialFolder : QDir::currentPath());
   if (title) dialog.setWindowTitle(*title);
+}
+
+void SetUpSaveFileDlg(QFileDialog& dialog, const SaveChoice& choice) {
+  QStringList nameFilters;
+  for (const FilterEntry& entry : FilterEntries(ConvertFilter(Windows::ToUtf8(choice.filter)))) {
+    nameFilters << Windows::FromUtf8(NameFilterText(entry));
+  }
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  if (!nameFilters.isEmpty()) dialog.setNameFilters(nameFilters);
+  const QFileInfo proposed(choice.proposed);
+  dialog.setDirectory(proposed.absolutePath());
+  dialog.selectFile(proposed.fileName());
+  dialog.setWindowTitle(choice.title);
 }
 
 QString ChosenPath(const QFileDialog& dialog) {

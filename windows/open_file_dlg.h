@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "windows/ui.h"
+
 class QFileDialog;
 
 namespace Windows {
@@ -32,5 +34,9 @@ QString OpenFileDlg(const QString& filter = DefaultOpenFileFilter(),
 void SetUpOpenFileDlg(QFileDialog& dialog, const QString& filter, const std::optional<QString>& initialFolder,
                       const std::optional<QString>& title, bool multiple);
 QString ChosenPath(const QFileDialog& dialog);
+
+// Sets up a save dialog, not yet shown: the proposed file's folder and
+// name, the filter entries as for the open dialog.
+void SetUpSaveFileDlg(QFileDialog& dialog, const SaveChoice& choice);
 
 }  // namespace Windows

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -34,6 +35,19 @@ int PlatformUi::ShowModal(QDialog& dialog) { return dialog.exec(); }
 
 QString PlatformUi::ChooseFile(const FileChoice& choice) {
   return OpenFileDlg(choice.filter, choice.initialFolder, choice.title, choice.multiple);
+}
+
+QStringList PlatformUi::ChooseFiles(const FileChoice& choice) {
+  QFileDialog dialog(QApplication::activeWindow());
+  SetUpOpenFileDlg(dialog, choice.filter, choice.initialFolder, choice.title, choice.multiple);
+  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+QString PlatformUi::ChooseSaveFile(const SaveChoice& choice) {
+  QFileDialog dialog(QApplication::activeWindow());
+  SetUpSaveFileDlg(dialog, choice);
+  return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                : QString();
 }
 
 void RestoreNormalPointer() {

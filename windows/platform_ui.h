@@ -22,6 +22,8 @@ class PlatformUi : public Ui {
   void ShowMessage(const QString& text) override;
   int ShowModal(QDialog& dialog) override;
   QString ChooseFile(const FileChoice& choice) override;
+  QStringList ChooseFiles(const FileChoice& choice) override;
+  QString ChooseSaveFile(const SaveChoice& choice) override;
 };
 
 // Sets the screen-wide mouse pointer back to the normal pointer.

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 
@@ -20,6 +21,14 @@ struct FileChoice {
   std::optional<QString> initialFolder;
   std::optional<QString> title;
   bool multiple = false;
+};
+
+// What a window asks of the save dialog: its caption, the file proposed
+// (folder and name) and the filter as OpenFileDlg takes it.
+struct SaveChoice {
+  QString title;
+  QString proposed;
+  QString filter;
 };
 
 class Ui {
@@ -39,6 +48,14 @@ class Ui {
   // The path of the file the user picks in the file-open dialog, or the
   // empty text when the user cancels.
   virtual QString ChooseFile(const FileChoice& choice) = 0;
+
+  // The paths of the files the user picks in the file-open dialog, several
+  // at once when choice.multiple; none when the user cancels.
+  virtual QStringList ChooseFiles(const FileChoice& choice) = 0;
+
+  // The path the user names in the save dialog, or the empty text when the
+  // user cancels.  The dialog asks before it names an existing file.
+  virtual QString ChooseSaveFile(const SaveChoice& choice) = 0;
 
  protected:
   Ui() = default;

@@ -1,6 +1,7 @@
 // The Debian package that the fixture package_build made, unpacked into a
 // temporary root for each test: what it installs and where, the desktop
-// entry and the manual page as the system's tools see them, and where the
+// entry, the AppStream metadata and the manual page as the system's tools
+// see them, and where the
 // installed programs keep "GPS.ini" when an ordinary user runs them (when
 // the tests run as root, the programs run as nobody).
 #include <gtest/gtest.h>
@@ -206,6 +207,28 @@ TEST_F(Package, DesktopEntryIsValidAndStartsTheInstalledProgramWithItsIcon) {
     EXPECT_NE(EntryValue(entry, key + std::string("[en]")), "") << key;
   }
   EXPECT_NE(EntryValue(entry, "Comment").find("umrechnen"), std::string::npos);
+  // A file manager offers it for point files, which it opens in the file window.
+  EXPECT_EQ(exec, "gkwandler %F");
+  EXPECT_EQ(EntryValue(entry, "MimeType"), "text/csv;text/plain;text/tab-separated-values;");
+}
+
+TEST_F(Package, AppStreamMetadataIsValidAndLaunchesTheDesktopEntry) {
+  const std::string file = root.File("usr/share/metainfo/de.gkwandler.GKWandler.metainfo.xml");
+  ASSERT_TRUE(fs::is_regular_file(file));
+  const ProgramResult validate =
+      RunWith({Tool(APPSTREAMCLI_PATH, "appstream"), "validate", "--no-net", file}, {"LC_ALL=C.UTF-8"});
+  EXPECT_EQ(validate.status, 0) << validate.out << validate.err;
+  const std::string metainfo = ReadFile(file);
+  EXPECT_NE(metainfo.find("<id>de.gkwandler.GKWandler</id>"), std::string::npos);
+  const std::string launchable = "<launchable type=\"desktop-id\">";
+  const std::size_t at = metainfo.find(launchable);
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t idStart = at + launchable.size();
+  const std::string desktopId = metainfo.substr(idStart, metainfo.find('<', idStart) - idStart);
+  EXPECT_TRUE(fs::is_regular_file(root.File("usr/share/applications/" + desktopId))) << desktopId;
+  // German summary, English as a translation.
+  EXPECT_NE(metainfo.find("<summary>"), std::string::npos);
+  EXPECT_NE(metainfo.find("<summary xml:lang=\"en\">"), std::string::npos);
 }
 
 TEST_F(Package, ManualPageRendersInGerman) {

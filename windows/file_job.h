@@ -1,0 +1,120 @@
+// A conversion of whole point files as the file window sets it up, without
+// Qt: the conversion with its options, what the user chose for one input
+// (its columns and its separator), the gkconv command line that does the
+// same, the default name of the converted file, and the conversion made
+// ready to run (the parameters read, PROJ's operations prepared).
+//
+// The command line and the run are made from the same description, so that
+// the file the window saves and the output of the command it shows are the
+// same bytes.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geodesy/constants.h"
+#include "official/transformer.h"
+#include "pointfile/conversion.h"
+#include "pointfile/input_dialect.h"
+#include "pointfile/line_conversion.h"
+#include "pointfile/official_lines.h"
+#include "pointfile/stream_convert.h"
+
+namespace Windows {
+
+// The conversions of gkconv that convert point files.
+enum class FileConversion { Krass2Bessel, WGS2GK, GK2WGS84, Transform };
+
+struct FileJob {
+  FileConversion conversion = FileConversion::Krass2Bessel;
+  std::int16_t strip = 0;  // krass2bessel, wgs2gk: the target strip; 0: the conversion's own default
+  bool ownStrip = false;   // krass2bessel: each point stays in its own strip
+  // gk2wgs84: the profile file ("GPS.ini") the parameters are read from
+  // when the job is prepared; empty: the built-in values.
+  std::string iniPath;
+  bool full = false;                                                // 17 significant digits
+  PointFile::AngleOutput angles = PointFile::AngleOutput::Degrees;  // gk2wgs84, transform to degrees
+  std::string from = "gk4", to = "utm32";                           // transform: names of system_names.h
+};
+
+// What the user chose for one input: the columns of the point (-c, by
+// number) and the separator (--separator); none: the reader's own rules.
+struct InputChoice {
+  PointFile::ColumnChoice columns;
+  std::optional<PointFile::Separator> separator;
+};
+
+// The name of the conversion as gkconv takes it ("krass2bessel", "transform").
+const char* CommandName(FileConversion conversion);
+
+// The arguments of gkconv behind the program name for the job and the
+// choices of an input, without the input and the output.
+std::vector<std::string> GkconvArguments(const FileJob& job, const InputChoice& choice);
+
+// A word as the shell reads it back unchanged (quoted where needed).
+std::string ShellWord(std::string_view word);
+
+// The command line that converts `input` into `output` as the job does:
+// "gkconv ARGUMENTS INPUT > OUTPUT"; without input gkconv reads its
+// standard input, without output it writes its standard output.
+std::string CommandLine(const FileJob& job, const InputChoice& choice, const std::string& input,
+                        const std::string& output);
+
+// The target system in a file name: "gk3", "gk" (own strip), "wgs84",
+// "utm32", "epsg4326".
+std::string TargetTag(const FileJob& job);
+
+// The default output of an input file: its name with the target system
+// added, in its folder ("punkte.csv" -> "punkte_utm32.csv").
+std::string DefaultTargetPath(const std::string& input, const FileJob& job);
+
+// What a point line of the job's source holds (the reader's shape); the
+// axes of a transform's source system are asked of `axes`.  Raises
+// JobError for an unknown system.
+PointFile::PointShape ShapeOf(const FileJob& job, Official::Transformer& axes);
+
+// A job that cannot run: a system that is no system, PROJ's data missing,
+// a parameter file that cannot be read.  what() is the German message.
+class JobError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The conversion of a job, ready to run one input after another: the
+// parameters read, the systems and operations prepared.  Its converters
+// are kept from one input to the next and count the points they convert
+// into `points` as they go (every few lines, from any thread), so that a
+// window can show the progress between two chunks written.
+class PreparedJob {
+ public:
+  // Raises JobError.  `points` must outlive the job.
+  PreparedJob(const FileJob& job, std::atomic<std::uint64_t>& points);
+  ~PreparedJob();
+  PreparedJob(const PreparedJob&) = delete;
+  PreparedJob& operator=(const PreparedJob&) = delete;
+
+  PointFile::PointShape Shape() const;
+  PointFile::ConverterPool& Converters() { return *pool_; }
+  // Points converted so far by all inputs.
+  std::uint64_t PointsConverted() const { return points_.load(std::memory_order_relaxed); }
+  // The parameters of gk2wgs84 as they were read.
+  const Geodesy::ShiftParameters& Params() const { return classic_.params; }
+
+ private:
+  class CountingLines;
+
+  PointFile::Conversion classic_;
+  PointFile::TransformChoice transform_;
+  std::unique_ptr<PointFile::LineConversion> lines_;
+  std::unique_ptr<CountingLines> counting_;
+  std::unique_ptr<PointFile::ConverterPool> pool_;
+  std::atomic<std::uint64_t>& points_;
+};
+
+}  // namespace Windows
