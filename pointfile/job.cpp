@@ -56,6 +56,12 @@ bool PlainInShell(char c) {
          std::string_view("_@%+=:,./-").find(c) != std::string_view::npos;
 }
 
+// The strip a classic job converts into (its conversion's default where it
+// names none).
+std::int16_t TargetStrip(const Job& job) {
+  return job.kind == JobKind::Transform ? 0 : ClassicConversion(job, {}).strip;
+}
+
 bool SameParams(const std::optional<Geodesy::ShiftParameters>& a, const std::optional<Geodesy::ShiftParameters>& b) {
   if (!a || !b) return a.has_value() == b.has_value();
   return a->dx == b->dx && a->dy == b->dy && a->dz == b->dz && a->dm == b->dm && a->rotx == b->rotx &&
@@ -65,7 +71,7 @@ bool SameParams(const std::optional<Geodesy::ShiftParameters>& a, const std::opt
 }  // namespace
 
 bool Job::operator==(const Job& o) const {
-  return kind == o.kind && inputs == o.inputs && strip == o.strip && ownStrip == o.ownStrip &&
+  return kind == o.kind && inputs == o.inputs && TargetStrip(*this) == TargetStrip(o) && ownStrip == o.ownStrip &&
          SameParams(params, o.params) && ini == o.ini && from == o.from && to == o.to && full == o.full &&
          angles == o.angles && columns.given == o.columns.given &&
          (!columns.given || ColumnsText(columns) == ColumnsText(o.columns)) && separator == o.separator &&
@@ -102,7 +108,8 @@ std::vector<std::string> CommandWords(const Job& job) {
     if (!value.empty()) words.push_back(std::move(value));
   };
   const bool transform = job.kind == JobKind::Transform;
-  if (job.strip && (job.kind == JobKind::Krass2Bessel || job.kind == JobKind::WGS2GK)) {
+  if (job.strip && (job.kind == JobKind::Krass2Bessel || job.kind == JobKind::WGS2GK) &&
+      *job.strip != ClassicConversion(job, {}).kind->defaultStrip) {
     add("--strip", std::to_string(*job.strip));
   }
   if (job.ownStrip && job.kind == JobKind::Krass2Bessel) add("--own-strip");
@@ -131,6 +138,9 @@ std::string ShellQuoted(std::string_view word) {
   bool plain = !word.empty() && word[0] != '~';
   for (const char c : word) plain = plain && PlainInShell(c);
   if (plain) return std::string(word);
+#ifdef _WIN32
+  return "\"" + std::string(word) + "\"";
+#else
   std::string quoted = "'";
   for (const char c : word) {
     if (c == '\'') {
@@ -140,6 +150,7 @@ std::string ShellQuoted(std::string_view word) {
     }
   }
   return quoted + "'";
+#endif
 }
 
 std::string CommandLineText(const Job& job) {

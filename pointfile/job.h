@@ -47,7 +47,8 @@ struct Job {
 const char* CommandName(JobKind kind);
 
 // The arguments of gkconv for the job: the command, its options in the
-// order of gkconv's help, and the inputs ("--" in front of them when one
+// order of gkconv's help (--strip only where it is not the conversion's
+// default), and the inputs ("--" in front of them when one
 // begins with "-" and is no "-").  Numbers are written so that they read
 // back to the same double.
 std::vector<std::string> CommandWords(const Job& job);
@@ -58,7 +59,8 @@ std::string CommandLineText(const Job& job);
 
 // A word as a POSIX shell reads it back: as it is when it is not empty and
 // holds only letters, digits, bytes beyond ASCII and _ @ % + = : , . / -
-// (no ~ in front); otherwise in single quotes, a quote in it as '\''.
+// (no ~ in front); otherwise in single quotes, a quote in it as '\''
+// (on Windows in double quotes).
 std::string ShellQuoted(std::string_view word);
 
 // The text of -c for the columns: numbers or names, separated by ",".
