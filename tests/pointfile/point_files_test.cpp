@@ -7,50 +7,22 @@
 #include <algorithm>
 
 #include "common/default_points.h"
+#include "common/point_conversions.h"
 #include "pointfile/classic_lines.h"
 
 using namespace PointFile;
 
 namespace {
 
-struct Outcome {
-  std::string out, messages;
-  StreamResult result;
-};
+using Outcome = testing_support::StreamOutcome;
 
 Outcome Convert(const Conversion& c, const std::string& input, const char* columns = nullptr) {
-  Outcome r;
-  std::size_t pos = 0;
-  const Source in = [&](char* buf, std::size_t n) {
-    const std::size_t k = std::min({n, std::size_t{7}, input.size() - pos});  // small pieces
-    std::copy_n(input.data() + pos, k, buf);
-    pos += k;
-    return k;
-  };
-  StreamOptions options;
-  options.name = "punkte.csv";
-  if (columns) options.columns = *ParseColumns(columns);
-  r.result = ConvertStream(c, in, [&](std::string_view s) { r.out += s; }, [&](std::string_view s) { r.messages += s; },
-                           options);
-  return r;
+  return testing_support::ConvertInPieces(c, input, {columns});
 }
 
-Conversion Krass2Bessel() { return Conversion{}; }
-
-Conversion WGS2GK() {
-  Conversion c;
-  c.kind = &Geodesy::WGS2GKKind;
-  c.strip = c.kind->defaultStrip;
-  return c;
-}
-
-Conversion GK2WGS84(AngleOutput angles = AngleOutput::Degrees) {
-  Conversion c;
-  c.kind = &Geodesy::GK2WGS84Kind;
-  c.params = testing_support::DefaultShift;
-  c.angles = angles;
-  return c;
-}
+using testing_support::GK2WGS84;
+using testing_support::Krass2Bessel;
+using testing_support::WGS2GK;
 
 struct Row {
   const char* columns;  // -c, or nullptr

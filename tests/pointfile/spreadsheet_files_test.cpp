@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "common/default_points.h"
+#include "common/point_conversions.h"
 #include "files/code_page.h"
 #include "pointfile/classic_lines.h"
 #include "pointfile/header_names.h"
@@ -19,53 +20,16 @@ using namespace PointFile;
 
 namespace {
 
-struct Outcome {
-  std::string out, messages;
-  StreamResult result;
-};
-
-struct Options {
-  const char* columns = nullptr;  // -c
-  std::optional<TextEncoding> encoding = std::nullopt;
-  unsigned threads = 1;
-  std::size_t piece = 7;  // bytes the source hands out at a time
-};
+using Outcome = testing_support::StreamOutcome;
+using Options = testing_support::PieceOptions;
 
 Outcome Convert(const Conversion& c, const std::string& input, const Options& o = {}) {
-  Outcome r;
-  std::size_t pos = 0;
-  const Source in = [&](char* buf, std::size_t n) {
-    const std::size_t k = std::min({n, o.piece, input.size() - pos});
-    std::copy_n(input.data() + pos, k, buf);
-    pos += k;
-    return k;
-  };
-  StreamOptions options;
-  options.name = "punkte.csv";
-  options.threads = o.threads;
-  options.encoding = o.encoding;
-  if (o.columns) options.columns = *ParseColumns(o.columns);
-  r.result = ConvertStream(c, in, [&](std::string_view s) { r.out += s; }, [&](std::string_view s) { r.messages += s; },
-                           options);
-  return r;
+  return testing_support::ConvertInPieces(c, input, o);
 }
 
-Conversion Krass2Bessel() { return Conversion{}; }
-
-Conversion WGS2GK() {
-  Conversion c;
-  c.kind = &Geodesy::WGS2GKKind;
-  c.strip = c.kind->defaultStrip;
-  return c;
-}
-
-Conversion GK2WGS84(AngleOutput angles = AngleOutput::Degrees) {
-  Conversion c;
-  c.kind = &Geodesy::GK2WGS84Kind;
-  c.params = testing_support::DefaultShift;
-  c.angles = angles;
-  return c;
-}
+using testing_support::GK2WGS84;
+using testing_support::Krass2Bessel;
+using testing_support::WGS2GK;
 
 std::string Cp1252(const std::string& utf8) { return Files::Utf8ToCp1252(utf8); }
 
