@@ -275,7 +275,10 @@ TEST_F(FileWindowTest, PastedBlockIsReadAsTheSpreadsheetsRowsAndGoesBackIntoTheC
   const QString converted = QGuiApplication::clipboard()->text();
   EXPECT_EQ(converted.toUtf8(), RunShown(Command(window), block.toUtf8()));
   EXPECT_EQ(Find<QPlainTextEdit>(window, "ResultHead")->toPlainText(), converted);
-  EXPECT_TRUE(converted.startsWith(QStringLiteral("Name\tRechtswert\tHochwert\tHöhe\nP1\t")))
+  // Back in the block's own dialect: decimal commas, no padding, so that
+  // the spreadsheet reads numbers.
+  EXPECT_TRUE(converted.startsWith(
+      QStringLiteral("Name\tRechtswert\tHochwert\tHöhe\nP1\t3615233,243\t5968895,872\t1,791\n")))
       << converted.toStdString();
   EXPECT_TRUE(Text(window, "Summary").startsWith(QStringLiteral("2 Punkte umgerechnet, 1 Zeile übernommen")))
       << Text(window, "Summary").toStdString();
