@@ -68,17 +68,10 @@ int TransformPoint(PointFile::LineConverter& converter, const std::string& line,
 // converter's; all share the setup, and with it the state boundaries.
 bool PrepareChoice(const CommandLine& options, PointFile::TransformChoice& choice,
                    std::optional<Official::Transformer>& transformer, std::ostream& err) {
-  choice.full = options.full;
-  choice.angles = options.angles;
-  choice.setup.grids =
-      options.nationwideGrid.value_or(false) ? Official::GridChoice::Beta2007 : Official::GridChoice::StateGrid;
   try {
-    choice.from = Official::ParseSystem(*options.from);
-    choice.to = Official::ParseSystem(*options.to);
-    transformer.emplace(choice.setup);
-    choice.fromAxes = transformer->AxesOf(choice.from);
-    choice.toAxes = transformer->AxesOf(choice.to);
-    transformer->Prepare(choice.from, choice.to);
+    const PointFile::Job job = JobOf(options);
+    transformer.emplace(PointFile::TransformerSetupOf(job));
+    choice = PointFile::TransformChoiceOf(job, *transformer);
   } catch (const Official::Error& e) {
     err << "gkconv: " << e.what() << "\n";
     return false;

@@ -70,9 +70,13 @@ constexpr std::string_view InputText =
     "oder der Standardeingabe. Die erste Zeile mit einem Punkt legt für ihre Datei\n"
     "das Trennzeichen fest: \";\" (Dezimalkomma oder -punkt), TAB, \",\" (Dezimal-\n"
     "punkt) oder Leerzeichen; ein \";\" oder \",\" im Text dahinter zählt nicht.\n"
-    "Felder in \"...\" werden wie in einer CSV-Datei gelesen. Leere Zeilen, Zeilen\n"
-    "mit \"#\" am Anfang, eine Kopfzeile ohne Zahlen und eine UTF-8-Markierung (BOM)\n"
-    "am Anfang werden übernommen.\n"
+    "Felder in \"...\" werden wie in einer CSV-Datei gelesen. Leere Zeilen (auch\n"
+    "\";;;\"), Zeilen mit \"#\" am Anfang und eine UTF-8-Markierung (BOM) am Anfang\n"
+    "werden übernommen, eine Kopfzeile ohne Zahlen ebenso; benennt sie die Spalten\n"
+    "des Punktes, stehen dort die Namen des Ziels (Rechtswert, Hochwert, Höhe;\n"
+    "Breite, Länge, Höhe). Eine Zahl mit Tausendertrennzeichen (3.477.000,00) ist\n"
+    "ein Fehler. Eine Datei, die kein UTF-8 ist, wird als Windows-1252 gelesen und\n"
+    "geschrieben (siehe --encoding).\n"
     "  4417807.78 5968789.62 0                   Rechtswert Hochwert Höhe\n"
     "  P17 4417807.78 5968789.62 0 Kirchturm     Name davor, Text dahinter\n"
     "  P17;4417807,78;5968789,62;0;Stein; alt    Tabellenkalkulation\n"
@@ -89,9 +93,10 @@ constexpr std::string_view AnglesAndOutputText =
     "  53°50.29794'  53°50'17.876\"  53° 50' 17.876\"  53:50:17.876  S53°50'17.876\"\n"
     "  N53 50.29794 E010 44.96526 12.5           wie Empfänger sie zeigen\n"
     "Ausgabe: bei Leerzeichen und TAB die Texte der Fenster, durch TAB getrennt;\n"
-    "bei \";\" und \",\" die Schreibweise der Eingabe (Trennzeichen, Dezimalzeichen,\n"
+    "bei \";\" und \",\" und bei TAB mit Dezimalkomma (ein Block aus der Tabellen-\n"
+    "kalkulation) die Schreibweise der Eingabe (Trennzeichen, Dezimalzeichen,\n"
     "Anführungszeichen, ohne Füllzeichen), damit die Tabellenkalkulation Zahlen\n"
-    "liest.\n";
+    "liest. Ein Wert, der nicht in die Stellen der Fenster passt, steht ganz da.\n";
 
 constexpr std::string_view ReturnText =
     "Rückgabewert: 0 alles umgerechnet, 1 Fehler in Zeilen oder Dateien,\n"
@@ -132,10 +137,13 @@ constexpr std::string_view TransformInput =
 
 constexpr std::string_view TransformOutput =
     "Ausgabe: Meter mit 3, Grad mit 9 Nachkommastellen, ohne Füllzeichen; bei\n"
-    "Leerzeichen und TAB durch TAB getrennt, bei \";\" und \",\" in der Schreibweise\n"
-    "der Eingabe. Die Höhe bleibt, wie sie geschrieben war, wenn ein System keine\n"
-    "Höhenart nennt oder beide dieselbe; sonst wird sie umgerechnet (Meter mit 3\n"
-    "Nachkommastellen), außerhalb von GCG2016 ist das ein Fehler. Auf der\n"
+    "Leerzeichen und TAB durch TAB getrennt, bei \";\", \",\" und TAB mit Dezimalkomma\n"
+    "in der Schreibweise der Eingabe. Die Höhe bleibt, wie sie geschrieben war,\n"
+    "wenn ein System keine Höhenart nennt oder beide dieselbe; sonst wird sie\n"
+    "umgerechnet (Meter mit 3 Nachkommastellen), außerhalb von GCG2016 ist das ein\n"
+    "Fehler. --to utm schreibt den Ostwert mit der Zone des Punktes vorn, wie utm32z\n"
+    "und utm33z (32691634.629, 33366664.491). Eine Kopfzeile, die die Spalten\n"
+    "benennt, bekommt die Namen des Ziels (Ostwert UTM32, Nordwert UTM32). Auf der\n"
     "Standardfehlerausgabe je Datei eine Zeile je Weg der Punkte: Transformation\n"
     "mit Genauigkeit und Gitter, Land, Höhe; ein Punkt außerhalb ergibt an seiner\n"
     "Stelle \"# Fehler in Zeile N: ...\".\n";
@@ -208,7 +216,7 @@ std::string Usage() {
   for (const CommandInfo& info : CommandTable()) text += UsageLines(info.command);
   text += "\n" + CommandSummaries() + "\n";
   text += InputText;
-  text += HelpEntries(Classic, {"-c", "--separator"});
+  text += HelpEntries(Classic, {"-c", "--separator", "--encoding"});
   text += AnglesAndOutputText;
   text += HelpEntries(Classic, {"--angles", "--full", "--threads", "--version"});
   text += ReturnText;
@@ -223,7 +231,7 @@ std::string TransformUsage() {
   text += TransformIntro;
   text += HelpEntries(transform, {"--from", "--grid"});
   text += TransformInput;
-  text += HelpEntries(transform, {"-c", "--separator"});
+  text += HelpEntries(transform, {"-c", "--separator", "--encoding"});
   text += TransformOutput;
   text += HelpEntries(transform, {"--full", "--angles", "--threads", "--list"});
   text += TransformReturn;
