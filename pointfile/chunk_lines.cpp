@@ -86,8 +86,11 @@ class ChunkConversion {
     if (b.reason.empty()) {
       if (b.kind == LineKind::PassThrough) {
         r_.out += b.line;
-      } else if (!converter_.Append(r_.out, b.line, b.point, dialect_.Dialect(), b.reason) && b.reason.empty()) {
-        b.reason = "nicht umrechenbar";
+      } else {
+        converter_.NextLine(lineNo_);
+        if (!converter_.Append(r_.out, b.line, b.point, dialect_.Dialect(), b.reason) && b.reason.empty()) {
+          b.reason = "nicht umrechenbar";
+        }
       }
     }
     if (!b.reason.empty()) {

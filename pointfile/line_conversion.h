@@ -5,6 +5,7 @@
 // chunk of lines at a time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -26,6 +27,11 @@ class LineConverter {
   // caller cuts off.
   virtual bool Append(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,
                       std::string& reason) = 0;
+
+  // The number in the input of the line whose point Append converts next
+  // (told before each Append): a converter that notes where each point
+  // lies (the file window's map) keeps it.
+  virtual void NextLine(std::uint64_t number) { (void)number; }
 
   // The points of the next point lines, before Append is called for each of
   // them in the same order: a converter may convert them all at once here.

@@ -123,19 +123,23 @@ class CountingConverter : public PointFile::LineConverter {
 
 }  // namespace
 
+// The job's converters, each counting its points and noting their positions.
 class PreparedJob::CountingLines : public PointFile::LineConversion {
  public:
-  CountingLines(const PointFile::LineConversion& inner, std::atomic<std::uint64_t>& points)
-      : inner_(inner), points_(points) {}
+  CountingLines(const PointFile::LineConversion& inner, std::atomic<std::uint64_t>& points, const PositionRule& rule,
+                const PositionTarget& positions)
+      : inner_(inner), points_(points), rule_(rule), positions_(positions) {}
   PointFile::PointShape Shape() const override { return inner_.Shape(); }
   std::unique_ptr<PointFile::LineConverter> NewConverter() const override { return Wrap(inner_.NewConverter()); }
   std::unique_ptr<PointFile::LineConverter> Wrap(std::unique_ptr<PointFile::LineConverter> converter) const {
-    return std::make_unique<CountingConverter>(std::move(converter), points_);
+    return NotingPositions(std::make_unique<CountingConverter>(std::move(converter), points_), rule_, positions_);
   }
 
  private:
   const PointFile::LineConversion& inner_;
   std::atomic<std::uint64_t>& points_;
+  const PositionRule& rule_;
+  const PositionTarget& positions_;
 };
 
 const char* CommandName(FileConversion conversion) {
@@ -274,6 +278,7 @@ PreparedJob::PreparedJob(const FileJob& job, std::atomic<std::uint64_t>& points)
                      Official::SystemName(transform_.to));
     }
     lines_ = std::make_unique<PointFile::OfficialLines>(transform_);
+    positionRule_ = PositionRule::OfSystem(transform_.from, transform_.fromAxes);
   } else {
     const Geodesy::ConversionKind& kind = KindOf(job.conversion);
     classic_.kind = &kind;
@@ -304,8 +309,9 @@ PreparedJob::PreparedJob(const FileJob& job, std::atomic<std::uint64_t>& points)
       }
     }
     lines_ = std::make_unique<PointFile::ClassicLines>(classic_);
+    positionRule_ = PositionRule::OfClassic(kind.anglesIn, job.conversion == FileConversion::Krass2Bessel);
   }
-  counting_ = std::make_unique<CountingLines>(*lines_, points_);
+  counting_ = std::make_unique<CountingLines>(*lines_, points_, positionRule_, positionTarget_);
   pool_ = std::make_unique<PointFile::ConverterPool>(*counting_);
   if (transformer) {
     // The transformer that prepared the operations is the first converter's.

@@ -151,6 +151,15 @@ RunReport RunConversion(PreparedJob& job, const InputChoice& choice, const RunIn
       writeError = e.Description();
     }
   };
+  // The positions of the points, noted while they are converted.
+  std::shared_ptr<LinePositions> positions;
+  if (job.PlacesPoints()) positions = std::make_shared<LinePositions>(lines);
+  struct Noting {
+    PreparedJob& job;
+    ~Noting() { job.NotePositions(nullptr); }
+  } noting{job};
+  job.NotePositions(positions.get());
+
   MessageReader reader(input.path, r);
   const PointFile::Sink messages = [&reader](std::string_view text) { reader.Take(text); };
 
@@ -221,6 +230,7 @@ RunReport RunConversion(PreparedJob& job, const InputChoice& choice, const RunIn
       return Failure(r, e.Description() + " Es wurde nichts gespeichert.");
     }
   }
+  r.positions = std::move(positions);
   r.outcome = RunReport::Outcome::Done;
   return r;
 }

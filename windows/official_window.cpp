@@ -15,6 +15,7 @@
 #include "official/official_error.h"
 #include "windows/load_error.h"
 #include "windows/pictures.h"
+#include "windows/point_map_panel.h"
 #include "official/quick_comparison.h"
 #include "windows/show_err.h"
 #include "windows/text.h"
@@ -121,7 +122,7 @@ QString JoinLines(const std::vector<std::string>& lines) {
 }  // namespace
 
 OfficialWindow::OfficialWindow(Settings::ShiftSettings& settings, Ui& ui, QWidget* parent)
-    : QMainWindow(parent, FixedFrameFlags(Qt::Window)), settings_(settings), ui_(ui) {
+    : QMainWindow(parent, Qt::Window), settings_(settings), ui_(ui) {
   Pictures::Load();
   setObjectName(QStringLiteral("OfficialWindow"));
   setWindowTitle(QStringLiteral("GK ↔ ETRS89/UTM"));
@@ -134,8 +135,8 @@ OfficialWindow::OfficialWindow(Settings::ShiftSettings& settings, Ui& ui, QWidge
   setCentralWidget(form);
   CreateControls();
   FillSourceList();
+  PlaceMap();
   adjustSize();
-  setFixedSize(size());
 
   Settings::LoadShiftParams(settings_);
   ReportShiftProblems(ui_, settings_);
@@ -241,11 +242,13 @@ void OfficialWindow::Convert() {
     const Official::QuickComparison quick =
         Official::CompareWithQuickWay(transformer_, source, point, settings_.ShiftParams);
     ShowOverview(overview, FromUtf8(Official::QuickSentence(quick)));
+    ShowOnMap(source, point);
     converted_ = overview;
   } catch (const BoxError& e) {
     ShowFailure(FromUtf8(e.what()));
   } catch (const Official::Error& e) {
     ShowFailure(FromUtf8(e.what()));
+    ShowInputOnMap();
   } catch (...) {
     converted_.reset();
     ClearResults();
@@ -296,6 +299,7 @@ void OfficialWindow::ClearResults() {
   }
   operations_->clear();
   quick_->clear();
+  if (map_) map_->ClearPoint();
 }
 
 void OfficialWindow::Copy(int row, int value) {

@@ -25,6 +25,8 @@ class QPushButton;
 
 namespace Windows {
 
+class PointMapPanel;
+
 class OfficialWindow : public QMainWindow {
   Q_OBJECT
 
@@ -61,6 +63,13 @@ class OfficialWindow : public QMainWindow {
   void ShowFailure(const QString& message);
   void ClearResults();
   void Copy(int row, int value);
+  // The map beside the form (official_window_map.cpp), and the converted
+  // point on it.
+  void PlaceMap();
+  void ShowOnMap(const Official::System& source, const Official::Point& point);
+  // A point the official operations do not take, where its numbers put it
+  // by the projection alone (a point far abroad, swapped values).
+  void ShowInputOnMap();
 
   Settings::ShiftSettings& settings_;
   Ui& ui_;
@@ -72,6 +81,7 @@ class OfficialWindow : public QMainWindow {
   QLabel* operations_ = nullptr;
   QLabel* quick_ = nullptr;
   QLabel* message_ = nullptr;
+  PointMapPanel* map_ = nullptr;
   // The overview of the point converted last, as long as the boxes hold
   // that point; empty after a failure or an edit of a box.
   std::optional<Official::Overview> converted_;
