@@ -46,6 +46,7 @@ namespace Windows {
 
 class FileJobPanel;
 class FileRunner;
+class MapWidget;
 
 class FileWindow : public QMainWindow {
   Q_OBJECT
@@ -132,10 +133,20 @@ class FileWindow : public QMainWindow {
   void RunFinished(const QString& failure);
   void SetRunning(bool running);
   void ShowResults(const Input& input);
-  void ShowLine(std::uint64_t line);
+  // Line `line` of the input: selected in the table where the preview holds
+  // it (`readOn`: read on to it where it is not far), else its number and
+  // text under the results.
+  void ShowLine(std::uint64_t line, bool readOn = true);
   // The first lines of the converted output of an input.
   QString ResultHead(const Input& input) const;
   void CopyResult();
+
+  // --- The map (file_window_map.cpp) ---
+  QWidget* CreateMapArea();
+  // The converted points of the input on the map; none without a run.
+  void ShowPoints(const Input* in);
+  // A point clicked on the map: its line.
+  void PointPicked(quint64 id);
 
   Settings::ShiftSettings& settings_;
   Ui& ui_;
@@ -177,6 +188,9 @@ class FileWindow : public QMainWindow {
   QPlainTextEdit* resultHead_ = nullptr;
   QLabel* lineText_ = nullptr;
   QPushButton* copy_ = nullptr;
+  MapWidget* map_ = nullptr;
+  QLabel* mapText_ = nullptr;
+  const LinePositions* shownPositions_ = nullptr;  // the points on the map
 };
 
 }  // namespace Windows

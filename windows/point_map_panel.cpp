@@ -5,8 +5,10 @@
 #include <QLocale>
 #include <QVBoxLayout>
 #include <cmath>
+#include <span>
 
 #include "states/constants.h"
+#include "windows/map_reach.h"
 #include "windows/map_view.h"
 #include "windows/map_widget.h"
 #include "windows/state_map_source.h"
@@ -14,14 +16,6 @@
 
 namespace Windows {
 namespace {
-
-// Bringing a point into view: at most this many steps out, each by this factor.
-constexpr int MostZoomSteps = 12;
-constexpr double ZoomOutStep = 1.0 / 1.5;
-// How far inside the map's edges the point must lie [pixels]; at the foot
-// clear of the scale bar and the credit.
-constexpr int ViewMargin = 12;
-constexpr int FootMargin = 36;
 
 QString Kilometres(double metres) {
   const double km = metres / 1000.0;
@@ -143,16 +137,8 @@ void PointMapPanel::ShowPlace() {
 }
 
 void PointMapPanel::BringIntoView(double latitude, double longitude) {
-  MapView& view = map_->View();
-  const QRectF inside = QRectF(view.rect()).adjusted(ViewMargin, ViewMargin, -ViewMargin, -FootMargin);
-  if (inside.isEmpty()) return;
-  const QPointF middle = inside.center();
-  for (int step = 0; step < MostZoomSteps && !inside.contains(view.ScreenPosition(latitude, longitude)); ++step) {
-    view.ZoomAt(ZoomOutStep, middle);
-    movedAway_ = true;
-  }
-  const QPointF at = view.ScreenPosition(latitude, longitude);
-  if (!inside.contains(at)) view.PanBy(middle - at);
+  const States::LonLat point{longitude, latitude};
+  if (ReachPositions(map_->View(), std::span(&point, 1))) movedAway_ = true;
 }
 
 }  // namespace Windows
