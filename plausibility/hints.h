@@ -1,0 +1,126 @@
+// Plausibility hints: whether an input as the user typed it places the
+// point where no one would have meant it, and what was probably meant.
+//
+// The commonest gross errors are caught, each only where its reading is
+// clear, since a wrong hint is worse than none:
+//  - Rechts- and Hochwert (Ost- and Nordwert, latitude and longitude)
+//    exchanged: the input lies outside Germany, the swapped values inside.
+//  - one system's numbers typed as another's: a seven-digit Gauss-Krüger
+//    Rechtswert given as a UTM easting, a six-digit UTM easting given as a
+//    Gauss-Krüger Rechtswert, a UTM easting with the zone number in front
+//    given as one without (or the other way round): the input lies outside
+//    Germany, the other system's reading inside.
+//  - a Gauss-Krüger point more than MaxMeridianDistance from its zone's
+//    central meridian, in or near Germany: the zone is the wrong one.
+// A point whose input lies in Germany gets no hint but the last; none for
+// a point within ReadingTolerance (readings.h) of Germany's outline either,
+// and no reading closer than MinReadingSeparation to the input's own place
+// counts (near the line where Rechtswert equals Hochwert both are places
+// someone may mean).
+// A hint never changes a value: it offers the swapped values for the user
+// to take over.
+//
+// How a window uses it (one Checker for the window's life, made once the
+// state map is loaded):
+//
+//   const Plausibility::Checker checker(stateMap);
+//   // Input of the official window: the source system and its two boxes.
+//   const Plausibility::Input input{Plausibility::Entered::GaussKruegerBessel, 0, 5552000.0, 3477000.0};
+//   const Plausibility::Verdict verdict = checker.Check(input);
+//   for (const Plausibility::Hint& hint : verdict.hints) {
+//     // hint.text: "Rechts- und Hochwert vertauscht? Dann läge der Punkt in Hessen."
+//     // hint.swapped: {3477000, 5552000}; a button "Übernehmen" puts them into the two boxes
+//     //   (and hint.system, when not empty, names the source to choose, here none).
+//   }
+//   // verdict.given: the input's own place, DisplayName(verdict.given) under the map.
+//
+// official_input.h makes an Input of an official source system (gkconv
+// transform, the official window).
+//
+// Cost: a few projections (GeographicLib's transverse Mercator, well under
+// a microsecond each) and one state lookup for the input, more only for an
+// input outside Germany.  HintsAbroad, for the conversions that show hints
+// only for points outside Germany, needs no lookup for an input within
+// Germany's box.  A Checker only reads its map: it may be used from several
+// threads at once.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plausibility/input.h"
+#include "plausibility/readings.h"
+#include "states/state_map.h"
+
+namespace Plausibility {
+
+// The farthest a Gauss-Krüger point lies from its zone's central meridian
+// before the zone counts as the wrong one [degrees]: the German zones are
+// used up to about 1.7° from it.
+inline constexpr double MaxMeridianDistance = 2.0;
+
+// The least distance between the input's own place and another reading for
+// a hint [m]: a real swap or mix-up moves a German point by hundreds of
+// kilometres.
+inline constexpr double MinReadingSeparation = 50000.0;
+
+enum class HintKind {
+  Swapped,                  // Rechts- and Hochwert, or Ost- and Nordwert, exchanged
+  LatitudeLongitudeSwapped, // latitude and longitude exchanged
+  FarFromMeridian,          // Gauss-Krüger point in the wrong zone
+  LooksLikeGaussKrueger,    // a UTM input that reads as Gauss-Krüger
+  LooksLikeUtm,             // a Gauss-Krüger input that reads as UTM (with or without the zone in front)
+  LooksLikeUtmZonePrefix,   // a UTM input without the zone in front that reads with it
+  LooksLikeUtmWithoutZone,  // a UTM input with the zone in front that reads without it
+};
+
+struct Hint {
+  HintKind kind = HintKind::Swapped;
+  // German, one or two sentences: "Rechts- und Hochwert vertauscht? Dann läge
+  // der Punkt in Niedersachsen."
+  std::string text;
+  // The values to take over, in the order of the input's boxes: the
+  // swapped input for Swapped and LatitudeLongitudeSwapped, else nothing.
+  std::optional<std::array<double, 2>> swapped;
+  // The system the numbers look like, by the names of gkconv transform
+  // ("gk3", "utm32", "utm33z"): the source to choose; empty where the input's
+  // own system stays.
+  std::string system;
+  // The state (states/state_numbers.h) the meant point lies in; Outside
+  // when unknown.
+  int state = States::Outside;
+};
+
+struct Verdict {
+  // Where the input as given lies; state Outside and borderDistance NaN
+  // when it places no point at all (an easting in no zone).
+  States::Place given;
+  // The input lies outside Germany beyond ReadingTolerance, or nowhere.
+  bool abroad = false;
+  std::vector<Hint> hints;
+};
+
+class Checker {
+ public:
+  // The map must outlive the checker.
+  explicit Checker(const States::StateMap& map);
+
+  // Every hint for the input, with the input's own place.
+  Verdict Check(const Input& input) const;
+
+  // The hints for an input outside Germany only (the classic conversions,
+  // which convert any point): the hints Check gives when the verdict is
+  // abroad, else none.  An input within Germany's box (with a margin) costs
+  // no lookup unless another reading lies in the box too or its
+  // Gauss-Krüger zone is the wrong one; a reading outside the box lies
+  // outside Germany.
+  std::vector<Hint> HintsAbroad(const Input& input) const;
+
+ private:
+  const States::StateMap& map_;
+  States::LonLatBox box_;  // Germany's box with a margin for the datum
+};
+
+}  // namespace Plausibility
