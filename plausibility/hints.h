@@ -37,12 +37,12 @@
 // official_input.h makes an Input of an official source system (gkconv
 // transform, the official window).
 //
-// Cost: a few projections (GeographicLib's transverse Mercator, well under
-// a microsecond each) and one state lookup for the input, more only for an
-// input outside Germany.  HintsAbroad, for the conversions that show hints
-// only for points outside Germany, needs no lookup for an input within
-// Germany's box.  A Checker only reads its map: it may be used from several
-// threads at once.
+// Cost (measured on the 2-core build machine): Check about 5 µs, most of
+// it the state lookup of the input, two more lookups at most for an input
+// abroad; MayHintAbroad (the classic conversions' test before anything
+// else) 0.04 µs for a Gauss-Krüger point of zone 3 or 4 in Germany, about
+// 0.3 µs for others.  A Checker only reads its map: it may be used from
+// several threads at once.
 #pragma once
 
 #include <array>
@@ -65,6 +65,12 @@ inline constexpr double MaxMeridianDistance = 2.0;
 // a hint [m]: a real swap or mix-up moves a German point by hundreds of
 // kilometres.
 inline constexpr double MinReadingSeparation = 50000.0;
+
+// Germany's box, widened by 0.1° for the datum and ReadingTolerance
+// [degrees]: every state area of the map lies inside (the map's own box is
+// 5.867° to 15.042° E, 47.270° to 55.099° N).  A reading outside it lies
+// outside Germany.
+inline constexpr States::LonLatBox GermanyBounds{{5.76, 47.17}, {15.15, 55.20}};
 
 enum class HintKind {
   Swapped,                  // Rechts- and Hochwert, or Ost- and Nordwert, exchanged
@@ -112,15 +118,18 @@ class Checker {
 
   // The hints for an input outside Germany only (the classic conversions,
   // which convert any point): the hints Check gives when the verdict is
-  // abroad, else none.  An input within Germany's box (with a margin) costs
-  // no lookup unless another reading lies in the box too or its
-  // Gauss-Krüger zone is the wrong one; a reading outside the box lies
-  // outside Germany.
+  // abroad, else none; no lookup where MayHintAbroad says no.
   std::vector<Hint> HintsAbroad(const Input& input) const;
 
  private:
   const States::StateMap& map_;
-  States::LonLatBox box_;  // Germany's box with a margin for the datum
 };
+
+// Whether HintsAbroad may give a hint for the input, without the map: false
+// for an input that lies well inside GermanyBounds, whose other readings all
+// lie well outside it, and whose Gauss-Krüger zone fits.  For most points
+// of a file a conversion then needs neither a lookup nor the map (rough
+// readings: a tenth of a microsecond or so).
+bool MayHintAbroad(const Input& input);
 
 }  // namespace Plausibility

@@ -13,6 +13,14 @@
 
 namespace Plausibility {
 
+// How a reading is computed: Exact by GeographicLib's transverse Mercator
+// (to a few nanometres, a microsecond or two), Rough by the first terms of
+// the inverse series (within RoughError up to 500 km from the central
+// meridian and 80° of latitude, a tenth of the time), to tell quickly that
+// a reading lies far from Germany or well inside its box.
+enum class Accuracy { Exact, Rough };
+inline constexpr double RoughError = 0.05;  // [degrees]
+
 // How far a reading may lie from the point's true place [m]: the datum
 // left aside, the simplified boundaries, and room to spare.
 inline constexpr double ReadingTolerance = 1000.0;
@@ -46,12 +54,13 @@ double GaussKruegerMeridian(int zone);
 // Bessel's or Krassowski's ellipsoid.  Nothing when the easting lies in
 // another zone's millions, when the northing lies beyond the poles, or the
 // result is no position.
-std::optional<Position> GaussKruegerReading(bool krassowski, int zone, double easting, double northing);
+std::optional<Position> GaussKruegerReading(bool krassowski, int zone, double easting, double northing,
+                                            Accuracy accuracy = Accuracy::Exact);
 
 // UTM easting without the zone number (false easting 500000 m) and
 // northing in `zone` (1 … 60, northern hemisphere).  Nothing for an easting
 // outside 0 … 1,000,000 m or a northing outside 0 … 10,000,000 m.
-std::optional<Position> UtmReading(int zone, double easting, double northing);
+std::optional<Position> UtmReading(int zone, double easting, double northing, Accuracy accuracy = Accuracy::Exact);
 
 // Latitude and longitude as given; nothing beyond ±90° or ±180°.
 std::optional<Position> GeographicReading(double latitude, double longitude);

@@ -203,6 +203,7 @@ TEST(Hints, PlausiblePointsAcrossGermanyGetNone) {
       const int gkZone = static_cast<int>(std::lround(longitude / 3.0));
       const int utmZone = longitude < 12.0 ? 32 : 33;
       std::vector<Input> inputs = {{kLatLon, 0, latitude, longitude}};
+      std::vector<Input> neighbours;  // GK in the neighbouring zone
       for (bool krassowski : {false, true}) {
         const Entered entered = krassowski ? kS42 : kGk;
         const plausibility_test::Grid gk = GaussKrueger(krassowski, gkZone, latitude, longitude);
@@ -212,7 +213,7 @@ TEST(Hints, PlausiblePointsAcrossGermanyGetNone) {
         for (int neighbour : {gkZone - 1, gkZone + 1}) {
           if (std::abs(longitude - 3.0 * neighbour) > 1.9) continue;
           const plausibility_test::Grid n = GaussKrueger(krassowski, neighbour, latitude, longitude);
-          inputs.push_back({entered, 0, n.easting, n.northing});
+          neighbours.push_back({entered, 0, n.easting, n.northing});
         }
       }
       // UTM in its zone, and zone 32 over all of Germany, as some states use it.
@@ -222,6 +223,9 @@ TEST(Hints, PlausiblePointsAcrossGermanyGetNone) {
         inputs.push_back({kUtmZ, zone, zone * 1e6 + utm.easting, utm.northing});
         inputs.push_back({kUtmZ, 0, zone * 1e6 + utm.easting, utm.northing});
       }
+      for (const Input& in : neighbours) {
+        EXPECT_TRUE(GermanyChecker().Check(in).hints.empty()) << latitude << " " << longitude << " " << in.first;
+      }
       for (const Input& in : inputs) {
         const Verdict v = GermanyChecker().Check(in);
         EXPECT_FALSE(v.abroad) << latitude << " " << longitude;
@@ -229,6 +233,12 @@ TEST(Hints, PlausiblePointsAcrossGermanyGetNone) {
         EXPECT_TRUE(v.hints.empty()) << latitude << " " << longitude << " " << in.first << " " << in.second << ": "
                                      << v.hints[0].text;
         EXPECT_TRUE(GermanyChecker().HintsAbroad(in).empty());
+        // Points that far inside need no lookup in a classic conversion (in
+        // a neighbouring zone they may: zone 5 in Bavaria reads much the
+        // same swapped).
+        if (place.borderDistance > 20000.0) {
+          EXPECT_FALSE(MayHintAbroad(in)) << latitude << " " << longitude << " " << in.first << " " << in.second;
+        }
       }
     }
   }

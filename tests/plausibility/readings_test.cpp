@@ -2,6 +2,7 @@
 // official transformations put it, to within ReadingTolerance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -36,6 +37,40 @@ TEST(Readings, GaussKruegerAsTheProgramsOwnInverse) {
       EXPECT_LT(Distance(*krassowski, lat, lon), 0.01) << easting << " " << northing;
     }
   }
+}
+
+// The rough readings, which only tell whether a reading lies in or near
+// Germany's box, stay within RoughError of the exact ones.
+TEST(Readings, RoughWithinItsError) {
+  double worst = 0.0;
+  for (double northing = 0.0; northing <= 7800000.0; northing += 150000.0) {  // to 70° N
+    for (double offset = -475000.0; offset <= 475000.0; offset += 25000.0) {
+      for (bool krassowski : {false, true}) {
+        const std::optional<Position> exact = GaussKruegerReading(krassowski, 4, 4500000.0 + offset, northing);
+        const std::optional<Position> rough =
+            GaussKruegerReading(krassowski, 4, 4500000.0 + offset, northing, Accuracy::Rough);
+        ASSERT_TRUE(exact && rough);
+        worst = std::max({worst, std::abs(exact->latitude - rough->latitude),
+                          std::abs(exact->longitude - rough->longitude)});
+      }
+      const std::optional<Position> exact = UtmReading(33, 500000.0 + offset, northing);
+      const std::optional<Position> rough = UtmReading(33, 500000.0 + offset, northing, Accuracy::Rough);
+      ASSERT_TRUE(exact && rough);
+      worst = std::max({worst, std::abs(exact->latitude - rough->latitude),
+                        std::abs(exact->longitude - rough->longitude)});
+    }
+  }
+  EXPECT_LT(worst, RoughError);
+  EXPECT_GT(worst, RoughError / 1000);  // rough it is
+}
+
+// Every state area lies within GermanyBounds, with the margin of the readings.
+TEST(Readings, GermanyBoundsHoldTheMap) {
+  const States::LonLatBox map = plausibility_test::GermanyMap().GermanyBox();
+  EXPECT_GE(map.min.longitude - GermanyBounds.min.longitude, 0.09);
+  EXPECT_GE(map.min.latitude - GermanyBounds.min.latitude, 0.09);
+  EXPECT_GE(GermanyBounds.max.longitude - map.max.longitude, 0.09);
+  EXPECT_GE(GermanyBounds.max.latitude - map.max.latitude, 0.09);
 }
 
 TEST(Readings, RefuseNumbersOfNoZone) {
