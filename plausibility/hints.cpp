@@ -221,6 +221,9 @@ std::string ReadingText(const Input& in, const Reading& r, const std::string& sy
   return there + ".";
 }
 
+// How far a position lies east of a Gauss-Krüger zone's central meridian [degrees].
+double OffsetOf(const Position& at, int zone) { return std::remainder(at.longitude - GaussKruegerMeridian(zone), 360.0); }
+
 // The zone a Gauss-Krüger input names, and how far its point lies from that
 // zone's central meridian [degrees, east positive]; nothing for another input.
 struct MeridianOffset {
@@ -231,7 +234,7 @@ struct MeridianOffset {
 std::optional<MeridianOffset> OffsetFromMeridian(const Input& in, const Position& at) {
   if (!IsGaussKrueger(in.entered)) return std::nullopt;
   const int zone = in.zone != 0 ? in.zone : ZoneDigits(in.first);
-  return MeridianOffset{zone, std::remainder(at.longitude - GaussKruegerMeridian(zone), 360.0)};
+  return MeridianOffset{zone, OffsetOf(at, zone)};
 }
 
 Hint FarFromMeridianHint(const Input& in, const MeridianOffset& offset, const Position& at,
@@ -247,6 +250,12 @@ Hint FarFromMeridianHint(const Input& in, const MeridianOffset& offset, const Po
               "° Ost), weiter als eine Gauß-Krüger-Zone reicht: er gehört in Zone " + std::to_string(right) + " (" +
               hint.system + ", " + std::string(States::DisplayName(place)) + ").";
   return hint;
+}
+
+// Whether a reading takes the numbers as Gauss-Krüger values.
+bool IsGaussKruegerReading(const Input& in, const Reading& r) {
+  return r.named == Named::GaussKruegerBessel || r.named == Named::GaussKruegerKrassowski ||
+         (r.kind == HintKind::Swapped && IsGaussKrueger(in.entered));
 }
 
 bool FarFromMeridian(const std::optional<MeridianOffset>& offset) {
@@ -290,14 +299,36 @@ bool MayHintAbroad(const Input& in) {
   return false;
 }
 
-Checker::Checker(const States::StateMap& map) : map_(map) {}
+Checker::Checker(const States::StateMap& map) : map_(map) {
+  for (auto& range : landLongitudes_) range = {360.0, -360.0};
+  for (const States::StateArea& area : map.Areas()) {
+    if (area.ground != States::Ground::Land || !States::IsState(area.state)) continue;
+    auto& range = landLongitudes_[static_cast<std::size_t>(area.state)];
+    for (const States::Polygon& polygon : area.polygons) {
+      for (const States::LonLat& corner : polygon.front()) {
+        range[0] = std::min(range[0], corner.longitude);
+        range[1] = std::max(range[1], corner.longitude);
+      }
+    }
+  }
+}
+
+bool Checker::StateReachesZone(int state, int zone) const {
+  if (!States::IsState(state)) return false;
+  const auto& range = landLongitudes_[static_cast<std::size_t>(state)];
+  const double meridian = GaussKruegerMeridian(zone), half = GaussKruegerZoneWidth / 2;
+  return range[0] <= meridian + half && range[1] >= meridian - half;
+}
 
 Verdict Checker::Check(const Input& in) const {
   Verdict v;
   const std::optional<Position> given = GivenAt(in, Accuracy::Exact);
   if (given) v.given = map_.Find(given->latitude, given->longitude);
   v.abroad = Abroad(given, v.given);
-  if (v.abroad) {
+  const std::optional<MeridianOffset> offset = given ? OffsetFromMeridian(in, *given) : std::nullopt;
+  // A point abroad near Germany, in its zone, is a place of its own.
+  const bool ownPlace = given && v.given.borderDistance <= NearGermany && !FarFromMeridian(offset);
+  if (v.abroad && !ownPlace) {
     const Readings readings = OtherReadings(in, Accuracy::Exact);
     for (int i = 0; i < readings.count; ++i) {
       const Reading& r = readings.list[static_cast<std::size_t>(i)];
@@ -305,6 +336,10 @@ Verdict Checker::Check(const Input& in) const {
       if (given && RoughDistance(*given, *r.at) < MinReadingSeparation) continue;
       const States::Place place = map_.Find(r.at->latitude, r.at->longitude);
       if (place.state == States::Outside) continue;
+      if (IsGaussKruegerReading(in, r) && FarFromMeridian(MeridianOffset{r.zone, OffsetOf(*r.at, r.zone)}) &&
+          !StateReachesZone(place.state, r.zone)) {
+        continue;  // no zone of that state's survey
+      }
       Hint hint{r.kind, "", std::nullopt, SystemName(r.named, r.zone), place.state};
       hint.text = ReadingText(in, r, hint.system, std::string(place.name));
       if (r.swapped) hint.swapped = std::array{in.second, in.first};
@@ -312,9 +347,9 @@ Verdict Checker::Check(const Input& in) const {
     }
   }
   // The zone of a point in or near Germany, unless another reading explains the input.
-  if (given && v.hints.empty() && InBox(GermanyBounds, *given)) {
-    const std::optional<MeridianOffset> offset = OffsetFromMeridian(in, *given);
-    if (FarFromMeridian(offset)) v.hints.push_back(FarFromMeridianHint(in, *offset, *given, v.given));
+  if (given && v.hints.empty() && InBox(GermanyBounds, *given) && FarFromMeridian(offset) &&
+      !StateReachesZone(v.given.state, offset->zone)) {
+    v.hints.push_back(FarFromMeridianHint(in, *offset, *given, v.given));
   }
   return v;
 }

@@ -11,7 +11,13 @@
 //    given as one without (or the other way round): the input lies outside
 //    Germany, the other system's reading inside.
 //  - a Gauss-Krüger point more than MaxMeridianDistance from its zone's
-//    central meridian, in or near Germany: the zone is the wrong one.
+//    central meridian, in or near Germany: the zone is the wrong one.  Not
+//    in a state whose land reaches into that zone's own strip: such a state
+//    may keep one zone throughout (Bayern and Thüringen keep zone 4 up to
+//    3° west of its meridian).
+// An input that places a point abroad within NearGermany of Germany, in
+// its zone, is taken as meant: a point in Austria or Bohemia given in zone
+// 5 reads swapped in Bavaria, and is no swap.
 // A point whose input lies in Germany gets no hint but the last; none for
 // a point within ReadingTolerance (readings.h) of Germany's outline either,
 // and no reading closer than MinReadingSeparation to the input's own place
@@ -60,6 +66,12 @@ namespace Plausibility {
 // before the zone counts as the wrong one [degrees]: the German zones are
 // used up to about 1.7° from it.
 inline constexpr double MaxMeridianDistance = 2.0;
+
+// How far from Germany a point abroad may lie and still be a plausible
+// input of its own [m]: a swapped German point lands much farther (its
+// Hochwert taken for a Rechtswert puts it 140 km or more east of its zone's
+// meridian, or a Rechtswert taken for a Hochwert south of 45° N).
+inline constexpr double NearGermany = 300000.0;
 
 // The least distance between the input's own place and another reading for
 // a hint [m]: a real swap or mix-up moves a German point by hundreds of
@@ -122,7 +134,13 @@ class Checker {
   std::vector<Hint> HintsAbroad(const Input& input) const;
 
  private:
+  // Whether the land of a state (or nothing abroad) reaches into the strip
+  // of a Gauss-Krüger zone, 1.5° either side of its meridian.
+  bool StateReachesZone(int state, int zone) const;
+
   const States::StateMap& map_;
+  // Each state's land from west to east [degrees], by state number.
+  std::array<std::array<double, 2>, States::StateCount + 1> landLongitudes_{};
 };
 
 // Whether HintsAbroad may give a hint for the input, without the map: false

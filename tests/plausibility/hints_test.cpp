@@ -162,9 +162,46 @@ TEST(Hints, GaussKruegerPointFarFromItsZonesMeridian) {
       EXPECT_TRUE(GermanyChecker().HintsAbroad({kGk, named, g.easting, g.northing}).empty());
     }
   }
-  // 1.9° from the meridian is still the zone's own ground.
-  const plausibility_test::Grid near = GaussKrueger(false, 3, 50.0, 10.9);
-  EXPECT_TRUE(GermanyChecker().Check({kGk, 3, near.easting, near.northing}).hints.empty());
+  // 1.9° from the meridian is still the zone's own ground; Bayern and
+  // Thüringen keep zone 4 in their west, 3° from its meridian.
+  const struct {
+    double latitude, longitude;
+    int zone;
+  } kept[] = {{50.0, 10.9, 3}, {49.97, 9.15, 4}, {49.79, 9.95, 4}, {50.72, 9.95, 4}};
+  for (const auto& k : kept) {
+    const plausibility_test::Grid g = GaussKrueger(false, k.zone, k.latitude, k.longitude);
+    const Verdict v = GermanyChecker().Check({kGk, k.zone, g.easting, g.northing});
+    EXPECT_TRUE(v.hints.empty()) << k.latitude << " " << k.longitude << ": " << v.hints[0].text;
+  }
+}
+
+// Points abroad near Germany in their own zone are places of their own: in
+// Austria and Bohemia a zone 5 point reads swapped in Bavaria, and is none.
+TEST(Hints, PointsOfNeighbouringCountriesGetNone) {
+  int points = 0;
+  for (double latitude = 45.5; latitude <= 57.0; latitude += 0.1) {
+    for (double longitude = 4.0; longitude <= 17.0; longitude += 0.1) {
+      const States::Place place = GermanyMap().Find(latitude, longitude);
+      if (place.state != States::Outside || place.borderDistance < 2 * ReadingTolerance) continue;
+      ++points;
+      const int gkZone = static_cast<int>(std::lround(longitude / 3.0));
+      const plausibility_test::Grid gk = GaussKrueger(false, gkZone, latitude, longitude);
+      const plausibility_test::Grid s42 = GaussKrueger(true, gkZone, latitude, longitude);
+      const int utmZone = static_cast<int>(std::floor((longitude + 180.0) / 6.0)) + 1;
+      const plausibility_test::Grid utm = Utm(utmZone, latitude, longitude);
+      const Input inputs[] = {
+          {kLatLon, 0, latitude, longitude},       {kGk, 0, gk.easting, gk.northing},
+          {kGk, gkZone, gk.easting, gk.northing},  {kS42, 0, s42.easting, s42.northing},
+          {kUtm, utmZone, utm.easting, utm.northing}, {kUtmZ, utmZone, utmZone * 1e6 + utm.easting, utm.northing},
+      };
+      for (const Input& in : inputs) {
+        const Verdict v = GermanyChecker().Check(in);
+        EXPECT_TRUE(v.hints.empty()) << latitude << " " << longitude << " " << in.first << " " << in.second << ": "
+                                     << v.hints[0].text;
+      }
+    }
+  }
+  EXPECT_GT(points, 5000);
 }
 
 // Inputs that are wrong but have no reading in Germany, or whose readings
