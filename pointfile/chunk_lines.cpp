@@ -90,6 +90,9 @@ class ChunkConversion {
         converter_.NextLine(lineNo_);
         if (!converter_.Append(r_.out, b.line, b.point, dialect_.Dialect(), b.reason) && b.reason.empty()) {
           b.reason = "nicht umrechenbar";
+        } else if (b.reason.empty() && converter_.TakeHint(hint_)) {
+          AppendMessageHead(r_.messages, name_, lineNo_);
+          r_.messages += "Hinweis: " + hint_ + "\n";
         }
       }
     }
@@ -116,6 +119,7 @@ class ChunkConversion {
   std::uint64_t lineNo_;   // the number of the next line to write
   std::vector<std::uint64_t>::const_iterator overlong_, overlongEnd_;
   std::array<const PointFields*, BatchLines> points_;
+  std::string hint_;  // of the line written last
 };
 
 }  // namespace

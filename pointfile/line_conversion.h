@@ -38,6 +38,14 @@ class LineConverter {
   // Append converts a point that was not handed in.
   virtual void Prepare(std::span<const PointFields* const> points) { (void)points; }
 
+  // A hint about the point of the last Append that succeeded, for the user
+  // beside the output (a point outside Germany whose values look swapped),
+  // moved into `hint`; false when there is none.
+  virtual bool TakeHint(std::string& hint) {
+    (void)hint;
+    return false;
+  }
+
   // Moves the notes for the user that the points since the last call gave
   // (the operations used) into `notes`, each once, in the order of their
   // first use.

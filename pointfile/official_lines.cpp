@@ -1,6 +1,7 @@
 #include "pointfile/official_lines.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "geodesy/error.h"
 #include "official/official_error.h"
 #include "official/point_overview.h"
+#include "plausibility/official_input.h"
 #include "pointfile/point_writer.h"
 
 namespace PointFile {
@@ -18,8 +20,8 @@ static_assert(MaxResultText >= Numbers::DecimalPointFallbackRoom && MaxResultTex
 
 class TransformConverter : public LineConverter {
  public:
-  TransformConverter(const TransformChoice& choice, Official::Transformer transformer)
-      : choice_(choice), transformer_(std::move(transformer)) {}
+  TransformConverter(const TransformChoice& choice, Official::Transformer transformer, PointHints* hints)
+      : choice_(choice), transformer_(std::move(transformer)), hints_(hints) {}
 
   bool Append(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,
               std::string& reason) override {
@@ -29,6 +31,7 @@ class TransformConverter : public LineConverter {
       r = transformer_.Transform(choice_.from, choice_.to, in);
     } catch (const Official::Error& e) {
       reason = e.what();
+      AddHints(in, reason);
       return false;
     }
     const char decimalMark = DecimalMarkFor(d);
@@ -43,6 +46,14 @@ class TransformConverter : public LineConverter {
     }
     Note(r);
     AppendPointLine(out, line, point, d, texts, 2, choice_.angles != AngleOutput::Degrees);
+    if (hints_) HintAbroad(in);
+    return true;
+  }
+
+  bool TakeHint(std::string& hint) override {
+    if (hint_.empty()) return false;
+    hint = std::move(hint_);
+    hint_.clear();
     return true;
   }
 
@@ -56,6 +67,27 @@ class TransformConverter : public LineConverter {
   }
 
  private:
+  // The plausibility hints of a point that could not be converted, behind its reason.
+  void AddHints(const Official::Point& in, std::string& reason) {
+    if (!hints_) return;
+    if (const std::optional<Plausibility::Input> input = Plausibility::InputOf(choice_.from, in.first, in.second)) {
+      const std::string hints = hints_->Hints(*input);
+      if (!hints.empty()) reason += HintSeparator + hints;
+    }
+    std::string note;
+    if (hints_->TakeNote(note)) pending_.push_back(std::move(note));
+  }
+
+  // The hints of a point converted that lies outside Germany, where no
+  // area of an operation refused it (ETRS89 to UTM: no datum change).
+  void HintAbroad(const Official::Point& in) {
+    if (const std::optional<Plausibility::Input> input = Plausibility::InputOf(choice_.from, in.first, in.second)) {
+      hint_ = hints_->HintsAbroad(*input);
+    }
+    std::string note;
+    if (hints_->TakeNote(note)) pending_.push_back(std::move(note));
+  }
+
   // Notes the operation and the target zone of a result, the first time
   // since the last TakeNotes.
   void Note(const Official::Result& r) {
@@ -75,6 +107,8 @@ class TransformConverter : public LineConverter {
 
   const TransformChoice& choice_;
   Official::Transformer transformer_;
+  PointHints* hints_;
+  std::string hint_;  // of the last point converted
   Used last_;
   std::vector<Used> used_;
   std::vector<std::string> pending_;
@@ -112,7 +146,7 @@ std::unique_ptr<LineConverter> OfficialLines::NewConverter() const {
 }
 
 std::unique_ptr<LineConverter> OfficialLines::NewConverter(Official::Transformer transformer) const {
-  return std::make_unique<TransformConverter>(choice_, std::move(transformer));
+  return std::make_unique<TransformConverter>(choice_, std::move(transformer), hints_);
 }
 
 }  // namespace PointFile

@@ -20,6 +20,7 @@
 
 #include "pointfile/conversion.h"
 #include "pointfile/line_conversion.h"
+#include "pointfile/point_hints.h"
 #include "official/system_names.h"
 #include "official/transformer.h"
 
@@ -43,9 +44,15 @@ std::string_view WriteTransformed(const TransformChoice& choice, int i, double v
 // The note of an operation used: the systems and the operation with its accuracy.
 std::string OperationNote(const TransformChoice& choice, const Official::Result& result);
 
+// With hints (which must outlive it), the reason of a point that cannot be
+// converted ends with its plausibility hints: "… – Rechts- und Hochwert
+// vertauscht? Dann läge der Punkt in Hessen."; a point converted outside
+// Germany (where no datum operation limits the area) gets them beside the
+// output (LineConverter::TakeHint), the output as it is.
 class OfficialLines : public LineConversion {
  public:
-  explicit OfficialLines(const TransformChoice& choice) : choice_(choice) {}
+  explicit OfficialLines(const TransformChoice& choice, PointHints* hints = nullptr)
+      : choice_(choice), hints_(hints) {}
 
   PointShape Shape() const override { return TransformShape(choice_); }
   std::unique_ptr<LineConverter> NewConverter() const override;
@@ -55,6 +62,10 @@ class OfficialLines : public LineConversion {
 
  private:
   TransformChoice choice_;
+  PointHints* hints_;
 };
+
+// The words between the reason of an error line and its hints.
+inline constexpr const char* HintSeparator = " – ";
 
 }  // namespace PointFile

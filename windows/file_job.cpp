@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "geodesy/conversion_kind.h"
+#include "files/platform_files.h"
 #include "geodesy/error.h"
 #include "numbers/box_number.h"
 #include "official/official_error.h"
@@ -103,6 +104,8 @@ class CountingConverter : public PointFile::LineConverter {
     Flush();  // the batch before
     inner_->Prepare(points);
   }
+  void NextLine(std::uint64_t number) override { inner_->NextLine(number); }
+  bool TakeHint(std::string& hint) override { return inner_->TakeHint(hint); }
   // Called once a chunk is converted.
   void TakeNotes(std::vector<std::string>& notes) override {
     inner_->TakeNotes(notes);
@@ -255,7 +258,8 @@ PointFile::PointShape ShapeOf(const FileJob& job, Official::Transformer& axes) {
   }
 }
 
-PreparedJob::PreparedJob(const FileJob& job, std::atomic<std::uint64_t>& points) : points_(points) {
+PreparedJob::PreparedJob(const FileJob& job, std::atomic<std::uint64_t>& points)
+    : hints_(std::make_unique<PointFile::PointHints>(Files::platform::ProgramFolder())), points_(points) {
   if (job.full && TakesAngles(job.conversion) && job.angles != PointFile::AngleOutput::Degrees) {
     throw JobError("volle Genauigkeit und Winkel in Grad und Minuten schließen einander aus");
   }
@@ -277,7 +281,7 @@ PreparedJob::PreparedJob(const FileJob& job, std::atomic<std::uint64_t>& points)
       throw JobError("Grad und Minuten gibt es nur für ein Ziel in Breite und Länge, nicht für " +
                      Official::SystemName(transform_.to));
     }
-    lines_ = std::make_unique<PointFile::OfficialLines>(transform_);
+    lines_ = std::make_unique<PointFile::OfficialLines>(transform_, hints_.get());
     positionRule_ = PositionRule::OfSystem(transform_.from, transform_.fromAxes);
   } else {
     const Geodesy::ConversionKind& kind = KindOf(job.conversion);
@@ -308,7 +312,7 @@ PreparedJob::PreparedJob(const FileJob& job, std::atomic<std::uint64_t>& points)
         }
       }
     }
-    lines_ = std::make_unique<PointFile::ClassicLines>(classic_);
+    lines_ = std::make_unique<PointFile::ClassicLines>(classic_, hints_.get());
     positionRule_ = PositionRule::OfClassic(kind.anglesIn, job.conversion == FileConversion::Krass2Bessel);
   }
   counting_ = std::make_unique<CountingLines>(*lines_, points_, positionRule_, positionTarget_);

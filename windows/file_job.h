@@ -24,6 +24,7 @@
 #include "pointfile/input_dialect.h"
 #include "pointfile/line_conversion.h"
 #include "pointfile/official_lines.h"
+#include "pointfile/point_hints.h"
 #include "pointfile/stream_convert.h"
 #include "windows/point_positions.h"
 
@@ -117,6 +118,8 @@ class PreparedJob {
 
   PointFile::Conversion classic_;
   PointFile::TransformChoice transform_;
+  // The plausibility hints of the points, as gkconv gives them.
+  std::unique_ptr<PointFile::PointHints> hints_;
   PositionRule positionRule_;
   PositionTarget positionTarget_{nullptr};
   std::unique_ptr<PointFile::LineConversion> lines_;

@@ -24,9 +24,16 @@ class PositionNoting : public PointFile::LineConverter {
   bool Append(std::string& out, std::string_view line, const PointFile::PointFields& point,
               const PointFile::PointDialect& d, std::string& reason) override {
     if (!inner_->Append(out, line, point, d, reason)) return false;
+    values_[0] = point.values[0];
+    values_[1] = point.values[1];
     if (LinePositions* positions = target_.load(std::memory_order_relaxed)) {
       if (const std::optional<GeoPosition> p = rule_(point.values)) positions->Set(line_, *p);
     }
+    return true;
+  }
+  bool TakeHint(std::string& hint) override {
+    if (!inner_->TakeHint(hint)) return false;
+    if (LinePositions* positions = target_.load(std::memory_order_relaxed)) positions->NoteHint(line_, values_);
     return true;
   }
   void NextLine(std::uint64_t number) override {
@@ -41,6 +48,7 @@ class PositionNoting : public PointFile::LineConverter {
   const PositionRule& rule_;
   const PositionTarget& target_;
   std::uint64_t line_ = 0;
+  double values_[2] = {0.0, 0.0};  // of the point converted last
 };
 
 }  // namespace
@@ -63,6 +71,17 @@ std::optional<GeoPosition> LinePositions::At(std::uint64_t line) const {
 std::uint64_t LinePositions::Count() const {
   return static_cast<std::uint64_t>(
       std::count_if(positions_.begin(), positions_.end(), [](const Position& p) { return !std::isnan(p.latitude); }));
+}
+
+void LinePositions::NoteHint(std::uint64_t line, const double values[]) {
+  const std::lock_guard<std::mutex> lock(hintMutex_);
+  if (firstHinted_ && firstHinted_->line <= line) return;
+  firstHinted_ = HintedPoint{line, {values[0], values[1]}};
+}
+
+std::optional<LinePositions::HintedPoint> LinePositions::FirstHinted() const {
+  const std::lock_guard<std::mutex> lock(hintMutex_);
+  return firstHinted_;
 }
 
 PositionRule PositionRule::OfClassic(bool anglesIn, bool krassovsky) {

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,8 +56,20 @@ class LinePositions {
   // The lines that hold a point.
   std::uint64_t Count() const;
 
+  // The first point (by line) that got a plausibility hint: its line and
+  // its first two input values, for the window to ask what was meant.
+  struct HintedPoint {
+    std::uint64_t line = 0;
+    double values[2] = {0.0, 0.0};
+  };
+  // Notes a point with a hint; the earliest line is kept.  Any thread.
+  void NoteHint(std::uint64_t line, const double values[]);
+  std::optional<HintedPoint> FirstHinted() const;
+
  private:
   std::vector<Position> positions_;
+  mutable std::mutex hintMutex_;
+  std::optional<HintedPoint> firstHinted_;
 };
 
 // How the values of a point line give its position, for a source system.
