@@ -70,6 +70,9 @@ class OfficialWindow : public QMainWindow {
   // A point the official operations do not take, where its numbers put it
   // by the projection alone (a point far abroad, swapped values).
   void ShowInputOnMap();
+  // Takes over what hint `index` under the map suggests (the two values
+  // exchanged, or the system the numbers look like) and converts.
+  void TakeHint(int index);
 
   Settings::ShiftSettings& settings_;
   Ui& ui_;

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <span>
@@ -81,10 +82,29 @@ void PointMapPanel::CreateControls() {
   layout->addWidget(map_, 1);
   layout->addLayout(place);
   layout->addWidget(note_);
+  for (int i = 0; i < MaxHints; ++i) {
+    auto* text = new QLabel(this);
+    text->setObjectName(QStringLiteral("HintText_%1").arg(i));
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text->setStyleSheet(QStringLiteral("QLabel { color: #7a4a00; background: #fff0d0; padding: 3px; }"));
+    auto* button = new QPushButton(this);
+    button->setObjectName(QStringLiteral("CmdTakeHint_%1").arg(i));
+    connect(button, &QPushButton::clicked, this, [this, i] { emit HintTaken(i); });
+    auto* row = new QHBoxLayout;
+    row->addWidget(text, 1);
+    row->addWidget(button, 0, Qt::AlignTop);
+    layout->addLayout(row);
+    hintTexts_[i] = text;
+    hintButtons_[i] = button;
+  }
+  ShowHints();
 }
 
 void PointMapPanel::StatesLoaded(std::shared_ptr<const States::StateMap> map) {
   states_ = std::move(map);
+  checker_.emplace(*states_);
+  if (input_) CheckInput(*input_);
   ShowPlace();
   if (point_) BringIntoView(point_->latitude, point_->longitude);
 }
@@ -113,8 +133,36 @@ void PointMapPanel::ShowPoint(double latitude, double longitude) {
 
 void PointMapPanel::ClearPoint() {
   point_.reset();
+  input_.reset();
+  hints_.clear();
   map_->ClearPoints();
   ShowPlace();
+  ShowHints();
+}
+
+void PointMapPanel::CheckInput(const Plausibility::Input& input) {
+  input_ = input;
+  hints_.clear();
+  if (checker_) hints_ = checker_->Check(input).hints;
+  if (hints_.size() > MaxHints) hints_.resize(MaxHints);
+  ShowHints();
+}
+
+void PointMapPanel::ShowHints() {
+  for (int i = 0; i < MaxHints; ++i) {
+    const Plausibility::Hint* hint = i < static_cast<int>(hints_.size()) ? &hints_[i] : nullptr;
+    hintTexts_[i]->setVisible(hint != nullptr);
+    hintButtons_[i]->setVisible(hint && (hint->swapped || !hint->system.empty()));
+    if (!hint) continue;
+    hintTexts_[i]->setText(QStringLiteral("Hinweis: ") + FromUtf8(hint->text));
+    if (hint->swapped) {
+      hintButtons_[i]->setText(QStringLiteral("Vertauscht übernehmen"));
+      hintButtons_[i]->setToolTip(QStringLiteral("Die beiden Werte vertauscht in die Felder übernehmen und umrechnen"));
+    } else {
+      hintButtons_[i]->setText(QStringLiteral("Als %1 umrechnen").arg(FromUtf8(hint->system)));
+      hintButtons_[i]->setToolTip(QStringLiteral("Das Quellsystem wählen, in dem die Zahlen so gemeint sind, und umrechnen"));
+    }
+  }
 }
 
 void PointMapPanel::ShowPlace() {

@@ -5,7 +5,9 @@
 // window's layout as it is resized, and the notes beside a state's name.
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <cmath>
 
 #include "states/constants.h"
@@ -175,6 +177,48 @@ TEST(PlaceNote, SaysWhereTheStateIsUncertainInWatersAndHowFarAbroad) {
   for (const Case& c : cases) {
     EXPECT_EQ(Windows::PlaceNote(c.place).toStdString(), c.note) << c.place.state << " " << c.place.borderDistance;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The hints under the map: swapped values and one system's numbers typed
+// as another's, each taken over by its button, which converts the meant
+// point; a plausible point gets none.
+TEST_F(OfficialWindowMapTest, AHintsButtonTakesOverWhatItSuggests) {
+  Enter("gk", QStringLiteral("3477000"), QStringLiteral("5552000"));
+  EXPECT_FALSE(Find<QLabel>(*window, "HintText_0")->isVisible());
+  EXPECT_FALSE(Find<QPushButton>(*window, "CmdTakeHint_0")->isVisible());
+
+  // Rechts- and Hochwert swapped.
+  Enter("gk", QStringLiteral("5552000"), QStringLiteral("3477000"));
+  ASSERT_TRUE(Find<QLabel>(*window, "HintText_0")->isVisible());
+  EXPECT_TRUE(Text(*window, "HintText_0").contains(QStringLiteral("vertauscht")));
+  EXPECT_TRUE(Text(*window, "HintText_0").contains(QStringLiteral("Hessen")));
+  // Shown, never done by itself.
+  EXPECT_EQ(Find<QLineEdit>(*window, "Text1_0")->text(), QStringLiteral("5552000"));
+  auto* take = Find<QPushButton>(*window, "CmdTakeHint_0");
+  ASSERT_TRUE(take->isVisible());
+  EXPECT_EQ(take->text(), QStringLiteral("Vertauscht übernehmen"));
+  QTest::mouseClick(take, Qt::LeftButton);
+  EXPECT_EQ(Find<QLineEdit>(*window, "Text1_0")->text(), QStringLiteral("3477000"));
+  EXPECT_EQ(Find<QLineEdit>(*window, "Text1_1")->text(), QStringLiteral("5552000"));
+  EXPECT_EQ(Text(*window, "Message"), QString());
+  EXPECT_EQ(Text(*window, "PointState"), QStringLiteral("Hessen"));
+  EXPECT_FALSE(Find<QLabel>(*window, "HintText_0")->isVisible());
+
+  // A UTM easting typed as a Gauss-Krüger Rechtswert: read as UTM.
+  Enter("gk", QStringLiteral("475000"), QStringLiteral("5550000"));
+  ASSERT_TRUE(Find<QLabel>(*window, "HintText_0")->isVisible()) << Text(*window, "Message").toStdString();
+  auto* asSystem = Find<QPushButton>(*window, "CmdTakeHint_0");
+  ASSERT_TRUE(asSystem->isVisible()) << Text(*window, "HintText_0").toStdString();
+  EXPECT_EQ(asSystem->text(), QStringLiteral("Als utm32 umrechnen"));
+  QTest::mouseClick(asSystem, Qt::LeftButton);
+  EXPECT_EQ(Find<QComboBox>(*window, "CboSource")->currentData().toString(), QStringLiteral("utm32"));
+  EXPECT_EQ(Find<QLineEdit>(*window, "Text1_0")->text(), QStringLiteral("475000"));
+  EXPECT_EQ(Text(*window, "Message"), QString());
+  EXPECT_EQ(Text(*window, "PointState"), QStringLiteral("Hessen"));
 }
 
 }  // namespace
