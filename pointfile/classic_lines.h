@@ -22,6 +22,8 @@ class ClassicLines : public LineConversion {
  public:
   explicit ClassicLines(const Conversion& c, PointHints* hints = nullptr);
   PointShape Shape() const override;
+  ColumnNames Names() const override;
+  bool PointTextsBeyondAscii() const override;
   std::unique_ptr<LineConverter> NewConverter() const override;
 
  private:

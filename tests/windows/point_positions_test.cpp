@@ -176,7 +176,7 @@ TEST_F(RunPositions, Gk2Wgs84NotesEachConvertedPointInItsLineNearItsResult) {
       "4417807.78 5968789.62 0\n"
       "5450000 5900000 0\n";
   Windows::FileJob job;
-  job.conversion = Windows::FileConversion::GK2WGS84;
+  job.kind = Windows::FileConversion::GK2WGS84;
   std::string output;
   const RunReport r = Run(job, input, output);
   ASSERT_EQ(r.outcome, RunReport::Outcome::Done) << r.message;
@@ -204,7 +204,7 @@ TEST_F(RunPositions, ManyChunksOnSeveralThreadsNoteEveryLine) {
   }
   ASSERT_GT(input.size(), 2u << 20);  // chunks of about a megabyte
   Windows::FileJob job;
-  job.conversion = Windows::FileConversion::WGS2GK;
+  job.kind = Windows::FileConversion::WGS2GK;
   std::string output;
   const RunReport r = Run(job, input, output);
   ASSERT_EQ(r.outcome, RunReport::Outcome::Done) << r.message;
@@ -226,7 +226,7 @@ TEST_F(RunPositions, ManyChunksOnSeveralThreadsNoteEveryLine) {
 TEST_F(RunPositions, TransformPlacesItsSourceAndAProjectedEpsgSourceNotAtAll) {
   const std::string input = "4417807.78 5968789.62\n4417900.12 5968800.50\n";
   Windows::FileJob job;
-  job.conversion = Windows::FileConversion::Transform;
+  job.kind = Windows::FileConversion::Transform;
   job.from = "gk4";
   job.to = "etrs89";
   std::string output;
