@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "official/transformer.h"
+#include "plausibility/hints.h"
 #include "pointfile/preview.h"
 #include "settings/shift_settings.h"
 #include "windows/file_job.h"
@@ -147,6 +148,13 @@ class FileWindow : public QMainWindow {
   void ShowPoints(const Input* in);
   // A point clicked on the map: its line.
   void PointPicked(quint64 id);
+  // The plausibility hints of the run under the map; the hint of its first
+  // hinted point, where that is swapped values, with a button.
+  void ShowHints(const Input* in);
+  // What the hints say of the first hinted point of a run.
+  std::vector<Plausibility::Hint> HintsOf(const LinePositions::HintedPoint& point);
+  // Exchanges the columns of the first two values and converts again.
+  void SwapColumns();
 
   Settings::ShiftSettings& settings_;
   Ui& ui_;
@@ -190,6 +198,11 @@ class FileWindow : public QMainWindow {
   QPushButton* copy_ = nullptr;
   MapWidget* map_ = nullptr;
   QLabel* mapText_ = nullptr;
+  QLabel* hintText_ = nullptr;
+  QPushButton* swapColumns_ = nullptr;
+  // The checker of the hints, on the shared state map once it is loaded.
+  std::shared_ptr<const States::StateMap> hintMap_;
+  std::optional<Plausibility::Checker> checker_;
   const LinePositions* shownPositions_ = nullptr;  // the points on the map
 };
 

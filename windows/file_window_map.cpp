@@ -4,13 +4,20 @@
 // with its number and text under the results where it does not.
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "official/official_error.h"
+#include "official/system_names.h"
+#include "plausibility/official_input.h"
+#include "pointfile/classic_lines.h"
+#include "pointfile/job.h"
 #include "states/lon_lat.h"
+#include "windows/file_job_panel.h"
 #include "windows/file_runner.h"
 #include "windows/file_window.h"
 #include "windows/map_reach.h"
@@ -39,8 +46,20 @@ QWidget* FileWindow::CreateMapArea() {
   mapText_->setObjectName(QStringLiteral("MapText"));
   mapText_->setWordWrap(true);
   mapText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  hintText_ = new QLabel;
+  hintText_->setObjectName(QStringLiteral("FileHint"));
+  hintText_->setWordWrap(true);
+  hintText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  hintText_->setStyleSheet(QStringLiteral("QLabel { color: #7a4a00; background: #fff0d0; padding: 3px; }"));
+  swapColumns_ = new QPushButton(QStringLiteral("Spalten tauschen und neu umrechnen"));
+  swapColumns_->setObjectName(QStringLiteral("CmdSwapColumns"));
+  swapColumns_->setToolTip(QStringLiteral("Die Spalten der beiden Werte vertauscht umrechnen (Rechts- und Hochwert, "
+                                          "Breite und Länge)"));
+  connect(swapColumns_, &QPushButton::clicked, this, &FileWindow::SwapColumns);
   layout->addWidget(map_, 1);
   layout->addWidget(mapText_);
+  layout->addWidget(hintText_);
+  layout->addWidget(swapColumns_, 0, Qt::AlignRight);
   return area;
 }
 
@@ -74,6 +93,7 @@ void FileWindow::ShowPoints(const Input* in) {
       }
     }
   }
+  ShowHints(in);
   if (!in) {
     mapText_->setText(QStringLiteral("Nach dem Umrechnen stehen hier die Punkte auf der Karte."));
   } else if (runner_->Running() && !r) {
@@ -91,6 +111,61 @@ void FileWindow::ShowPoints(const Input* in) {
     }
     mapText_->setText(text);
   }
+}
+
+void FileWindow::ShowHints(const Input* in) {
+  const RunReport* r = in ? in->report.get() : nullptr;
+  const bool hinted = r && r->outcome == RunReport::Outcome::Done && r->hinted > 0 && !r->hints.empty();
+  hintText_->setVisible(hinted);
+  swapColumns_->setVisible(false);
+  if (!hinted) return;
+  const ErrorLine& first = r->hints.front();
+  hintText_->setText(QStringLiteral("Hinweis zu %1 außerhalb Deutschlands (zuerst Zeile %2): %3")
+                         .arg(r->hinted == 1 ? QStringLiteral("1 Punkt") : Number(r->hinted) + QStringLiteral(" Punkten"),
+                              Number(first.line), FromUtf8(first.reason)));
+  const std::optional<LinePositions::HintedPoint> point = r->positions ? r->positions->FirstHinted() : std::nullopt;
+  if (!point || runner_->Running()) return;
+  for (const Plausibility::Hint& hint : HintsOf(*point)) {
+    if (hint.swapped) swapColumns_->setVisible(true);
+  }
+}
+
+std::vector<Plausibility::Hint> FileWindow::HintsOf(const LinePositions::HintedPoint& point) {
+  const std::shared_ptr<const States::StateMap> map = SharedStateMap(settings_.programFolder).Map();
+  if (!map) return {};
+  if (map != hintMap_) {
+    checker_.reset();
+    hintMap_ = map;
+    checker_.emplace(*hintMap_);
+  }
+  const FileJob job = job_->Job();
+  std::optional<Plausibility::Input> input;
+  if (job.kind == FileConversion::Transform) {
+    try {
+      input = Plausibility::InputOf(Official::ParseSystem(job.from), point.values[0], point.values[1]);
+    } catch (const Official::Error&) {
+      return {};
+    }
+  } else {
+    input = PointFile::ClassicInput(PointFile::ClassicConversion(job, {}), point.values);
+  }
+  return input ? checker_->Check(*input).hints : std::vector<Plausibility::Hint>();
+}
+
+void FileWindow::SwapColumns() {
+  Input* in = Current();
+  if (!in || runner_->Running()) return;
+  const std::vector<ColumnRole> roles = RolesOf(*in);
+  const auto column = [&roles](ColumnRole role) {
+    const auto at = std::find(roles.begin(), roles.end(), role);
+    return at == roles.end() ? -1 : static_cast<int>(at - roles.begin());
+  };
+  const int first = column(ColumnRole::First);
+  const int second = column(ColumnRole::Second);
+  if (first < 0 || second < 0) return;
+  ChooseRole(second, ColumnRole::First);
+  ChooseRole(first, ColumnRole::Second);
+  Convert(false);
 }
 
 void FileWindow::PointPicked(quint64 id) {

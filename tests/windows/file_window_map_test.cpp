@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
@@ -178,6 +180,28 @@ TEST_F(FileWindowMapTest, PointsFarAbroadAreBroughtIntoSight) {
   EXPECT_TRUE(QRectF(view.rect()).contains(view.ScreenPosition(p.latitude, p.longitude)));
   // Germany stays in sight as well.
   EXPECT_TRUE(QRectF(view.rect()).contains(view.ScreenPosition(54.9, 9.0)));
+
+  // The hint under the map, and its button, which exchanges the columns
+  // and converts again (the earlier target replaced when the user says so).
+  auto* hint = Find<QLabel>(window, "FileHint");
+  ASSERT_TRUE(hint->isVisible());
+  EXPECT_TRUE(hint->text().startsWith(QStringLiteral("Hinweis zu 2 Punkten außerhalb Deutschlands (zuerst Zeile 1): ")))
+      << hint->text().toStdString();
+  EXPECT_TRUE(hint->text().contains(QStringLiteral("vertauscht"))) << hint->text().toStdString();
+  auto* swap = Find<QPushButton>(window, "CmdSwapColumns");
+  ASSERT_TRUE(swap->isVisible());
+  ui.onModal = [](QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) box->button(QMessageBox::Yes)->click();
+  };
+  QTest::mouseClick(swap, Qt::LeftButton);
+  auto* convert = Find<QPushButton>(window, "CmdConvert");
+  ASSERT_TRUE(QTest::qWaitFor([convert] { return convert->isEnabled(); }, 120000));
+  EXPECT_TRUE(Text(window, "Summary").startsWith(QStringLiteral("2 Punkte umgerechnet"))) << Text(window, "Summary").toStdString();
+  EXPECT_FALSE(hint->isVisible()) << hint->text().toStdString();
+  EXPECT_FALSE(swap->isVisible());
+  const Windows::GeoPosition meant = Windows::GaussKruegerPosition(Windows::GridEllipsoid::Bessel, 4417807.78, 5968789.62);
+  EXPECT_TRUE(QRectF(view.rect()).contains(view.ScreenPosition(meant.latitude, meant.longitude)));
+  EXPECT_TRUE(QFile(folder.filePath(QStringLiteral("vertauscht_wgs84.txt"))).size() > 0);
 }
 
 }  // namespace
