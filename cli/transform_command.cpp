@@ -8,6 +8,7 @@
 #include "cli/options.h"
 #include "cli/stream_command.h"
 #include "cli/usage.h"
+#include "cli/utmref_input.h"
 #include "files/platform_files.h"
 #include "official/system_names.h"
 #include "pointfile/input_files.h"
@@ -64,6 +65,12 @@ int TransformPoint(PointFile::LineConverter& converter, const std::string& line,
   return OutputWritten(out, err) ? 0 : 1;
 }
 
+// UTMREF is read and written on ETRS89: the transformer converts from and to that.
+Official::System ThroughEtrs89(const Official::System& system) {
+  return system.family == Official::Family::Utmref ? Official::System{Official::Family::Etrs89Geographic, 0, 0}
+                                                   : system;
+}
+
 // The systems, their axes and the operations, prepared before the first
 // point: a name that is no system or PROJ's data missing stop here (a
 // message on err, false).  The transformer is then the first converter's.
@@ -77,7 +84,7 @@ bool PrepareChoice(const CommandLine& options, PointFile::TransformChoice& choic
     transformer.emplace();
     choice.fromAxes = transformer->AxesOf(choice.from);
     choice.toAxes = transformer->AxesOf(choice.to);
-    transformer->Prepare(choice.from, choice.to);
+    transformer->Prepare(ThroughEtrs89(choice.from), ThroughEtrs89(choice.to));
   } catch (const Official::Error& e) {
     err << "gkconv: " << e.what() << "\n";
     return false;
@@ -110,6 +117,9 @@ int RunTransformCommand(const std::vector<std::string>& args, std::ostream& out,
   std::optional<Official::Transformer> transformer;
   if (!PrepareChoice(options, choice, transformer, err)) return 2;
 
+  if (choice.from.family == Official::Family::Utmref) {
+    return ConvertUtmrefInputs(choice, *transformer, options.stream.operands, out, err);
+  }
   PointFile::PointHints hints(Files::platform::ProgramFolder());
   const PointFile::OfficialLines lines(choice, &hints);
   PointFile::ConverterPool converters(lines);
