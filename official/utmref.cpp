@@ -6,6 +6,7 @@
 #include <GeographicLib/MGRS.hpp>
 #include <GeographicLib/UTMUPS.hpp>
 
+#include "numbers/decimal_text.h"
 #include "official/official_error.h"
 
 namespace Official {
@@ -37,6 +38,7 @@ std::string Spaced(const std::string& compact) {
 
 std::string UtmrefText(double latitude, double longitude) {
   try {
+    if (!std::isfinite(latitude) || !std::isfinite(longitude)) throw GeographicLib::GeographicErr("no position");
     int zone = 0;
     bool north = false;
     double x = 0.0, y = 0.0;
@@ -45,8 +47,8 @@ std::string UtmrefText(double latitude, double longitude) {
     GeographicLib::MGRS::Forward(zone, north, x, y, latitude, UtmrefDigits, compact);
     return Spaced(compact);
   } catch (const GeographicLib::GeographicErr&) {
-    throw Error(ErrorKind::InvalidPoint, "Der Punkt (Breite " + std::to_string(latitude) + "°, Länge " +
-                                             std::to_string(longitude) + "°) hat kein UTMREF.");
+    throw Error(ErrorKind::InvalidPoint, "Der Punkt (Breite " + Numbers::DecimalText(latitude, 4) + "°, Länge " +
+                                             Numbers::DecimalText(longitude, 4) + "°) hat kein UTMREF.");
   }
 }
 

@@ -108,6 +108,18 @@ TEST(Utmref, RoundTripWithinTheSquare) {
   }
 }
 
+TEST(Utmref, PositionsWithout) {
+  const double nan = std::nan(""), infinity = HUGE_VAL;
+  for (const auto& [lat, lon] : {std::pair{nan, 8.0}, std::pair{50.0, infinity}, std::pair{95.0, 8.0}}) {
+    try {
+      UtmrefText(lat, lon);
+      ADD_FAILURE() << lat << " " << lon;
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Kind(), ErrorKind::InvalidPoint);
+    }
+  }
+}
+
 TEST(Utmref, TextsThatAreNone) {
   for (const char* text : {"", "32U", "32U NV 1234 567", "32UNV123", "32U XX 12345 67890", "99U NV 12345 67890",
                            "Hessen", "32U NV 12345 6789O"}) {
