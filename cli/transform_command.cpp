@@ -8,6 +8,7 @@
 #include "cli/options.h"
 #include "cli/stream_command.h"
 #include "cli/usage.h"
+#include "cli/utmref_input.h"
 #include "files/platform_files.h"
 #include "official/system_names.h"
 #include "pointfile/input_files.h"
@@ -104,6 +105,9 @@ int RunTransformCommand(const std::vector<std::string>& args, std::ostream& out,
   std::optional<Official::Transformer> transformer;
   if (!PrepareChoice(options, choice, transformer, err)) return 2;
 
+  if (choice.from.family == Official::Family::Utmref) {
+    return ConvertUtmrefInputs(choice, *transformer, options.stream.operands, out, err);
+  }
   PointFile::PointHints hints(Files::platform::ProgramFolder());
   const PointFile::OfficialLines lines(choice, &hints);
   PointFile::ConverterPool converters(lines);

@@ -130,7 +130,12 @@ constexpr std::string_view TransformInput =
     "umgerechnet (Rückgabewert 2, die anderen Dateien schon), bis -c die Spalten\n"
     "nennt.\n"
     "  4468565.275 5333880.512 520.3               Rechtswert Hochwert Höhe\n"
-    "  P17;4468565,275;5333880,512;Kirche          Tabellenkalkulation, ohne Höhe\n";
+    "  P17;4468565,275;5333880,512;Kirche          Tabellenkalkulation, ohne Höhe\n"
+    "Bei utmref eine Angabe statt zweier Zahlen, mit oder ohne Leerzeichen, die\n"
+    "Höhe dahinter (-c und --separator gelten nicht; die erste Zeile legt das\n"
+    "Trennzeichen fest, zwischen Leerzeichen nimmt das UTMREF das Quadrat und die\n"
+    "Ziffern in einem Wort oder in zwei gleich langen Wörtern auf):\n"
+    "  P1 32U NV 12345 67890 100 Brandstelle       UTMREF, Höhe, Text\n";
 
 constexpr std::string_view TransformOutput =
     "Ausgabe: Meter mit 3, Grad mit 9 Nachkommastellen, ohne Füllzeichen, die\n"
@@ -140,7 +145,10 @@ constexpr std::string_view TransformOutput =
     "33366664.491). Eine Kopfzeile, die die Spalten benennt, bekommt die Namen des\n"
     "Ziels (Ostwert UTM32, Nordwert UTM32). Auf der Standardfehlerausgabe je Datei\n"
     "eine Zeile je verwendeter Transformation mit ihrer Genauigkeit; ein Punkt\n"
-    "außerhalb ergibt an seiner Stelle \"# Fehler in Zeile N: ...\".\n";
+    "außerhalb ergibt an seiner Stelle \"# Fehler in Zeile N: ...\", mit einem\n"
+    "Hinweis, wo eine andere Lesart seiner Zahlen ihn nach Deutschland legt\n"
+    "(\"... – Rechts- und Hochwert vertauscht? Dann läge der Punkt in Hessen.\").\n"
+    "Ein UTMREF als Ziel steht auf 1 m in einem Feld: 32U NV 12345 67890.\n";
 
 constexpr std::string_view TransformReturn =
     "Rückgabewert: 0 alles umgerechnet, 1 Fehler in Punkten, Zeilen oder Dateien\n"

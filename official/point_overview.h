@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "official/operation.h"
@@ -33,7 +34,9 @@ struct SourceChoice {
 };
 
 // DHDN, S42/83 and RD/83 Gauss-Krüger (each with the zone from the
-// easting), ETRS89 geographic, ETRS89/UTM zones 32 and 33.
+// easting), ETRS89 geographic, ETRS89/UTM zones 32 and 33, UTMREF.  UTMREF
+// is one text, not two numbers: its secondName is empty, and a window reads
+// its one box with UtmrefOverview.
 std::span<const SourceChoice> SourceChoices();
 
 // The system a point of the chosen source is read in: a Gauss-Krüger point
@@ -54,6 +57,7 @@ enum OverviewRow {
   Etrs89MinutesRow,
   Utm32Row,
   Utm33Row,
+  UtmrefRow,  // one value: the UTMREF text, 1 m (utmref.h)
   OverviewRowCount
 };
 
@@ -83,8 +87,14 @@ struct Overview {
 
 // Converts the point from `source` into every row.  Throws Error as
 // Transformer::Transform does; an S42/83 or neighbouring zone that the
-// point lies outside of is marked in its row instead.
+// point lies outside of is marked in its row instead.  The UTMREF row comes
+// from the ETRS89 row, with its accuracy; its operation is that row's.
 Overview MakeOverview(Transformer& transformer, const System& source, const Point& point);
+
+// The overview of a point given as UTMREF text (the source "utmref"): read
+// on ETRS89 (ReadUtmref), then as MakeOverview from etrs89.  Throws Error
+// (InvalidPoint for a text that is no UTMREF).
+Overview UtmrefOverview(Transformer& transformer, std::string_view utmref);
 
 // The German line of an operation: its common name where it has one
 // (BeTA2007), PROJ's name, codes, accuracy and grids; for BeTA2007 what its

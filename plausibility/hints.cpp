@@ -174,7 +174,8 @@ bool InBox(const States::LonLatBox& box, const Position& p) {
 
 // A box widened on every side [degrees]; a negative margin narrows it.
 constexpr States::LonLatBox Widened(const States::LonLatBox& box, double margin) {
-  return {{box.min.longitude - margin, box.min.latitude - margin}, {box.max.longitude + margin, box.max.latitude + margin}};
+  return {{box.min.longitude - margin, box.min.latitude - margin},
+          {box.max.longitude + margin, box.max.latitude + margin}};
 }
 
 // The distance of two readings on a sphere [m]; enough to tell 50 km from
@@ -222,7 +223,9 @@ std::string ReadingText(const Input& in, const Reading& r, const std::string& sy
 }
 
 // How far a position lies east of a Gauss-Krüger zone's central meridian [degrees].
-double OffsetOf(const Position& at, int zone) { return std::remainder(at.longitude - GaussKruegerMeridian(zone), 360.0); }
+double OffsetOf(const Position& at, int zone) {
+  return std::remainder(at.longitude - GaussKruegerMeridian(zone), 360.0);
+}
 
 // The zone a Gauss-Krüger input names, and how far its point lies from that
 // zone's central meridian [degrees, east positive]; nothing for another input.

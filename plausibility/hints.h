@@ -30,13 +30,17 @@
 // state map is loaded):
 //
 //   const Plausibility::Checker checker(stateMap);
-//   // Input of the official window: the source system and its two boxes.
+//   // The input as typed: the official window's source system and its two boxes
+//   // (InputOf(SourceSystem(choice, first), first, second), official_input.h; a
+//   // UTMREF, one text, has none); the classic windows with zone 0:
+//   // GaussKruegerBessel (GK2GPS), GaussKruegerKrassowski (Krass2GK), LatitudeLongitude (GPS2GK).
 //   const Plausibility::Input input{Plausibility::Entered::GaussKruegerBessel, 0, 5552000.0, 3477000.0};
 //   const Plausibility::Verdict verdict = checker.Check(input);
 //   for (const Plausibility::Hint& hint : verdict.hints) {
 //     // hint.text: "Rechts- und Hochwert vertauscht? Dann läge der Punkt in Hessen."
 //     // hint.swapped: {3477000, 5552000}; a button "Übernehmen" puts them into the two boxes
-//     //   (and hint.system, when not empty, names the source to choose, here none).
+//     //   (and hint.system, when not empty, names the source to choose, here none);
+//     //   no swapped values for the other kinds: the hint names the system to choose.
 //   }
 //   // verdict.given: the input's own place, DisplayName(verdict.given) under the map.
 //

@@ -10,11 +10,14 @@
 #include "geodesy/error.h"
 #include "official/official_error.h"
 #include "official/point_overview.h"
+#include "official/utmref.h"
 #include "plausibility/official_input.h"
 #include "pointfile/point_writer.h"
 
 namespace PointFile {
 namespace {
+
+const Official::System kEtrs89{Official::Family::Etrs89Geographic, 0, 0};
 
 static_assert(MaxResultText >= Numbers::DecimalPointFallbackRoom && MaxResultText >= Numbers::FullNumberRoom);
 
@@ -27,8 +30,9 @@ class TransformConverter : public LineConverter {
               std::string& reason) override {
     const Official::Point in{point.values[0], point.values[1], point.count == 3 ? point.values[2] : 0.0};
     Official::Result r;
+    const bool toUtmref = choice_.to.family == Official::Family::Utmref;
     try {
-      r = transformer_.Transform(choice_.from, choice_.to, in);
+      r = transformer_.Transform(choice_.from, toUtmref ? kEtrs89 : choice_.to, in);
       // The zone the point's longitude gives, then the easting with it in front.
       if (zonePrefixed_) {
         r = transformer_.Transform(choice_.from, {Official::Family::Etrs89UtmZonePrefix, r.target.zone, 0}, in);
@@ -38,6 +42,7 @@ class TransformConverter : public LineConverter {
       AddHints(in, reason);
       return false;
     }
+    if (toUtmref) return AppendUtmref(out, line, point, d, r, reason);
     const char decimalMark = DecimalMarkFor(d);
     char buffers[2][MaxResultText];
     std::array<std::string_view, 3> texts;
@@ -71,6 +76,34 @@ class TransformConverter : public LineConverter {
   }
 
  private:
+  // The line with the UTMREF of a result on ETRS89 in place of the point's
+  // two values: one field where they stand side by side, else the first
+  // with the second emptied.
+  bool AppendUtmref(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,
+                    Official::Result& r, std::string& reason) {
+    std::string text;
+    try {
+      text = Official::UtmrefText(r.point.first, r.point.second);
+    } catch (const Official::Error& e) {
+      reason = e.what();
+      return false;
+    }
+    r.target = choice_.to;
+    Note(r);
+    std::array<std::string_view, 3> texts{text, "", ""};
+    if (!point.sideBySide) {
+      AppendPointLine(out, line, point, d, texts, 2, false);
+      return true;
+    }
+    PointFields merged = point;
+    merged.where[0].end = point.where[1].end;
+    merged.where[1] = point.where[2];
+    merged.values[1] = point.values[2];
+    merged.count = point.count - 1;
+    AppendPointLine(out, line, merged, d, texts, 1, false);
+    return true;
+  }
+
   // The plausibility hints of a point that could not be converted, behind its reason.
   void AddHints(const Official::Point& in, std::string& reason) {
     if (!hints_) return;
@@ -130,7 +163,11 @@ bool ZonePrefixedUtm(const TransformChoice& choice) {
 }
 
 void PrepareTargets(const TransformChoice& choice, Official::Transformer& transformer) {
-  transformer.Prepare(choice.from, choice.to);
+  // UTMREF is read and written on ETRS89: the transformer converts from and to that.
+  const auto throughEtrs89 = [](const Official::System& system) {
+    return system.family == Official::Family::Utmref ? kEtrs89 : system;
+  };
+  transformer.Prepare(throughEtrs89(choice.from), throughEtrs89(choice.to));
   if (!ZonePrefixedUtm(choice)) return;
   const Official::ZoneRange zones = Official::Zones(Official::Family::Etrs89UtmZonePrefix);
   for (int zone = zones.first; zone <= zones.last; ++zone) {

@@ -28,7 +28,7 @@ using K = ControlKind;
 
 // Client area [twips].
 constexpr int FormWidth = 11760;
-constexpr int FormHeight = 7140;
+constexpr int FormHeight = 7530;
 
 // What a control of the fixed part is to the window.
 enum class Role {
@@ -63,9 +63,9 @@ constexpr FixedControl FixedControls[] = {
     {Role::Label, {K::Caption, "HeaderFirst", -1, "Rechts-/Ostwert, Breite", nullptr, {3480, 1740, 2940, 255}}},
     {Role::Label, {K::Caption, "HeaderSecond", -1, "Hoch-/Nordwert, Länge", nullptr, {6540, 1740, 2940, 255}}},
     {Role::Label, {K::Caption, "HeaderAccuracy", -1, "Genauigkeit", nullptr, {9660, 1740, 2000, 255}}},
-    {Role::Operations, {K::Caption, "Operations", -1, "", nullptr, {120, 4860, 11520, 1200}}},
-    {Role::Quick, {K::Caption, "Quick", -1, "", nullptr, {120, 6090, 11520, 300}}},
-    {Role::Message, {K::Caption, "Message", -1, "", nullptr, {120, 6420, 11520, 600}}},
+    {Role::Operations, {K::Caption, "Operations", -1, "", nullptr, {120, 5250, 11520, 1200}}},
+    {Role::Quick, {K::Caption, "Quick", -1, "", nullptr, {120, 6480, 11520, 300}}},
+    {Role::Message, {K::Caption, "Message", -1, "", nullptr, {120, 6810, 11520, 600}}},
 };
 
 // The columns of the overview's rows: the system, each value with its copy
@@ -109,6 +109,7 @@ std::optional<Official::OverviewRow> RowOf(const Official::SourceChoice& choice)
       if (choice.system.zone == 32) return Official::Utm32Row;
       if (choice.system.zone == 33) return Official::Utm33Row;
       return std::nullopt;
+    case Official::Family::Utmref: return Official::UtmrefRow;
     default: return std::nullopt;
   }
 }
@@ -188,6 +189,9 @@ void OfficialWindow::CreateControls() {
     }
     row.accuracy = static_cast<QLabel*>(AddControl(form, RowControl(RowColumns[5], r)));
   }
+  // UTMREF is one text.
+  rows_[Official::UtmrefRow].values[1]->hide();
+  rows_[Official::UtmrefRow].copy[1]->hide();
   ClearResults();
 }
 
@@ -203,6 +207,10 @@ void OfficialWindow::ShowSourceNames() {
   const Official::SourceChoice& choice = Official::SourceChoices()[source_->currentIndex()];
   inputNames_[0]->setText(FromUtf8(choice.firstName));
   inputNames_[1]->setText(FromUtf8(choice.secondName));
+  // A source of one text (UTMREF) has one box.
+  const bool two = *choice.secondName != '\0';
+  inputNames_[1]->setVisible(two);
+  inputs_[1]->setVisible(two);
 }
 
 void OfficialWindow::SourceChanged() {
@@ -236,6 +244,7 @@ double OfficialWindow::BoxNumber(int i) const {
 void OfficialWindow::Convert() {
   try {
     const Official::SourceChoice& choice = Official::SourceChoices()[source_->currentIndex()];
+    if (choice.system.family == Official::Family::Utmref) return ConvertUtmref();
     const Official::Point point{BoxNumber(0), BoxNumber(1), 0.0};
     const Official::System source = Official::SourceSystem(choice, point.first);
     const Official::Overview overview = Official::MakeOverview(transformer_, source, point);

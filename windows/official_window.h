@@ -56,6 +56,8 @@ class OfficialWindow : public QMainWindow {
   // in that system when the overview holds it, otherwise nothing.
   void SourceChanged();
   void Convert();
+  // A point given as UTMREF text (official_window_map.cpp).
+  void ConvertUtmref();
   // The number in box i; a text that is none raises an error naming the box.
   double BoxNumber(int i) const;
   void ShowOverview(const Official::Overview& overview, const QString& quickSentence);

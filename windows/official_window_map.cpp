@@ -8,11 +8,14 @@
 #include <optional>
 
 #include "official/official_error.h"
+#include "official/quick_comparison.h"
+#include "official/utmref.h"
 #include "plausibility/official_input.h"
 #include "windows/official_window.h"
 #include "windows/point_map_panel.h"
 #include "windows/point_positions.h"
 #include "windows/shared_state_map.h"
+#include "windows/text.h"
 
 namespace Windows {
 namespace {
@@ -80,6 +83,19 @@ void OfficialWindow::ShowInputOnMap() {
   } catch (const std::exception&) {
     // a box without a number: its message says so
   }
+}
+
+void OfficialWindow::ConvertUtmref() {
+  // Read on ETRS89, then every row from there (Official::UtmrefOverview).
+  const Official::UtmrefPosition p = Official::ReadUtmref(ToUtf8(inputs_[0]->text().trimmed()));
+  const Official::System etrs89{Official::Family::Etrs89Geographic};
+  const Official::Point point{p.latitude, p.longitude, 0.0};
+  const Official::Overview overview = Official::MakeOverview(transformer_, etrs89, point);
+  const Official::QuickComparison quick =
+      Official::CompareWithQuickWay(transformer_, etrs89, point, settings_.ShiftParams);
+  ShowOverview(overview, FromUtf8(Official::QuickSentence(quick)));
+  map_->ShowPoint(p.latitude, p.longitude);
+  converted_ = overview;
 }
 
 void OfficialWindow::TakeHint(int index) {

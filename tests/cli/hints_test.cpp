@@ -73,13 +73,16 @@ TEST(GkconvHints, ClassicConversionsNameThePointAbroadAndConvertItAsBefore) {
        "Der Rechtswert sieht aus wie ein UTM-Ostwert der Zone 32 (utm32). Dann läge der Punkt in Hessen."},
       {"wgs2gk", ConversionOf(Geodesy::WGS2GKKind), "50.11 8.68 0\n8.68 50.11 0\n52.52 13.40 0\n",
        "Breite und Länge vertauscht? Dann läge der Punkt in Hessen."},
-      {"krass2bessel", ConversionOf(Geodesy::Krass2BesselKind), "4597000 5820000 0\n5820000 4597000 0\n4597000 5820000 0\n",
+      {"krass2bessel", ConversionOf(Geodesy::Krass2BesselKind),
+       "4597000 5820000 0\n5820000 4597000 0\n4597000 5820000 0\n",
        "Rechts- und Hochwert vertauscht? Dann läge der Punkt in Berlin."},
   };
   for (const ClassicCase& c : cases) {
     TempDir dir;
     std::vector<std::string> args = {c.command};
-    if (std::string(c.command) == "gk2wgs84") args.insert(args.end(), {"--params", testing_support::ParamsArg(testing_support::DefaultShift)});
+    if (std::string(c.command) == "gk2wgs84") {
+      args.insert(args.end(), {"--params", testing_support::ParamsArg(testing_support::DefaultShift)});
+    }
     const CommandResult r = RunWithFile(
         [](const auto& a, auto& out, auto& err) { return Cli::RunConvertCommand(a, out, err); }, args, c.input, dir);
     EXPECT_EQ(r.status, 0) << c.command;

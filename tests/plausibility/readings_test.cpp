@@ -109,7 +109,8 @@ TEST(Readings, WithinTheToleranceOfTheOfficialPosition) {
       };
       for (const Case c : {Case{Official::Family::DhdnGaussKrueger, false},
                            Case{Official::Family::Pulkovo83GaussKrueger, true}}) {
-        if (c.krassowski && (!States::IsFormerEast(state) || latitude < 50.3 || latitude > 54.7)) continue;  // S42/83 in the east
+        // S42/83 in the east, within the area of its operation
+        if (c.krassowski && (!States::IsFormerEast(state) || latitude < 50.3 || latitude > 54.7)) continue;
         const plausibility_test::Grid g = plausibility_test::GaussKrueger(c.krassowski, zone, latitude, longitude);
         const Official::Result r = transformer.Transform({c.family, zone, 0}, etrs89, {g.easting, g.northing, 0.0});
         const std::optional<Position> reading = GaussKruegerReading(c.krassowski, zone, g.easting, g.northing);

@@ -26,9 +26,9 @@ struct Grid {
 // Gauss-Krüger easting (with the zone's millions) and northing of a place,
 // on Bessel's or Krassowski's ellipsoid, without a datum shift.
 inline Grid GaussKrueger(bool krassowski, int zone, double latitude, double longitude) {
-  const GeographicLib::TransverseMercator tm = krassowski
-                                                   ? GeographicLib::TransverseMercator(6378245.0, 1 / 298.3, 1.0)
-                                                   : GeographicLib::TransverseMercator(6377397.155, 1 / 299.1528128, 1.0);
+  const GeographicLib::TransverseMercator tm =
+      krassowski ? GeographicLib::TransverseMercator(6378245.0, 1 / 298.3, 1.0)
+                 : GeographicLib::TransverseMercator(6377397.155, 1 / 299.1528128, 1.0);
   double x = 0.0, y = 0.0;
   tm.Forward(zone * 3.0, latitude, longitude, x, y);
   return {zone * 1e6 + 500000.0 + x, y};

@@ -3,6 +3,8 @@
 // "außerhalb Deutschlands" (also one the official operations refuse, drawn
 // where its numbers put it), the point taken away with the results, the
 // window's layout as it is resized, and the notes beside a state's name.
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -10,6 +12,8 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "official/point_overview.h"
+#include "official/utmref.h"
 #include "states/constants.h"
 #include "states/state_numbers.h"
 #include "windows/grid_position.h"
@@ -219,6 +223,45 @@ TEST_F(OfficialWindowMapTest, AHintsButtonTakesOverWhatItSuggests) {
   EXPECT_EQ(Find<QLineEdit>(*window, "Text1_0")->text(), QStringLiteral("475000"));
   EXPECT_EQ(Text(*window, "Message"), QString());
   EXPECT_EQ(Text(*window, "PointState"), QStringLiteral("Hessen"));
+}
+
+}  // namespace
+
+namespace {
+
+// UTMREF: a row of the overview with its copy button, and a source of one
+// box, whose point lands on the map.
+TEST_F(OfficialWindowMapTest, UtmrefIsARowWithACopyButtonAndASourceOfOneBox) {
+  const std::string row = std::to_string(Official::UtmrefRow);
+  Enter("gk", QStringLiteral("3477000"), QStringLiteral("5552000"));
+  const auto [latitude, longitude] = Etrs89();
+  const QString utmref = Text(*window, ("Value1_" + row).c_str());
+  EXPECT_EQ(utmref, QString::fromStdString(Official::UtmrefText(latitude, longitude)));
+  EXPECT_TRUE(utmref.startsWith(QStringLiteral("32U M"))) << utmref.toStdString();
+  EXPECT_FALSE(Find<QPushButton>(*window, ("Copy2_" + row).c_str())->isVisible());
+  QApplication::clipboard()->clear();
+  Click(*window, ("Copy1_" + row).c_str());
+  EXPECT_EQ(QApplication::clipboard()->text(), utmref);
+
+  // The same point as UTMREF: one box, the same overview, the same place.
+  Choose("utmref");
+  EXPECT_EQ(Find<QLineEdit>(*window, "Text1_0")->text(), utmref);
+  EXPECT_FALSE(Find<QLineEdit>(*window, "Text1_1")->isVisible());
+  Click(*window, "CmdConvert");
+  EXPECT_EQ(Text(*window, "Message"), QString());
+  EXPECT_EQ(Text(*window, ("Value1_" + row).c_str()), utmref);
+  EXPECT_NEAR(Etrs89().first, latitude, 1e-5);
+  EXPECT_NEAR(Etrs89().second, longitude, 1e-5);
+  EXPECT_EQ(Text(*window, "PointState"), QStringLiteral("Hessen"));
+  EXPECT_TRUE(MarkerAt(Etrs89().first, Etrs89().second));
+
+  Type(*window, "Text1_0", QStringLiteral("32U MA 7726"));
+  Click(*window, "CmdConvert");
+  EXPECT_EQ(Text(*window, "Message"), QString());
+  Type(*window, "Text1_0", QStringLiteral("keine Angabe"));
+  Click(*window, "CmdConvert");
+  EXPECT_NE(Text(*window, "Message"), QString());
+  EXPECT_EQ(Text(*window, "PointState"), QStringLiteral("–"));
 }
 
 }  // namespace
