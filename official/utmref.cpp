@@ -23,8 +23,10 @@ std::string Spaced(const std::string& compact) {
   const std::size_t square = band + 1, digits = square + kSquareLetters;
   if (digits > compact.size()) return compact;
   const std::size_t half = (compact.size() - digits) / 2;
-  std::string text = compact.substr(0, square) + " " + compact.substr(square, kSquareLetters);
-  if (half > 0) text += " " + compact.substr(digits, half) + " " + compact.substr(digits + half);
+  std::string text;
+  text.reserve(compact.size() + 3);
+  text.append(compact, 0, square).append(1, ' ').append(compact, square, kSquareLetters);
+  if (half > 0) text.append(1, ' ').append(compact, digits, half).append(1, ' ').append(compact, digits + half);
   return text;
 }
 

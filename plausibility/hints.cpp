@@ -18,12 +18,6 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 // 46.95° on Bessel's, Krassowski's and (UTM) the GRS80 ellipsoid.  Rough
 // readings leave such points out at once.
 constexpr double kSouthOfGermany = 5200000.0;
-// The grid values of PlainlyInside: northings of 47.4° and 54.85° N [m],
-// the largest offset from the meridian [m], and the metres per degree of
-// longitude at 54.85° N and 47.4° N, rounded outwards.
-constexpr double kPlainSouth = 5250000.0, kPlainNorth = 6080000.0;
-constexpr double kPlainOffset = 120000.0;
-constexpr double kNorthernDegree = 63000.0, kSouthernDegree = 77000.0;
 // An easting with a two-digit zone number in front (32500000) [m].
 constexpr double kZonePrefixedEasting = 10.0 * ZoneDigitWeight;
 
@@ -265,39 +259,22 @@ bool FarFromMeridian(const std::optional<MeridianOffset>& offset) {
   return offset && std::abs(offset->degrees) > MaxMeridianDistance;
 }
 
-// Whether a Gauss-Krüger input of zone 3 or 4 lies well inside
-// GermanyBounds with its zone fitting, by its grid values alone: a northing
-// between those of 47.4° and 54.85° N, at most kPlainOffset from the
-// meridian, which is at most 1.9° of longitude there.  Its swap takes the
-// Rechtswert (below 5,000,000 m) as the northing, south of kSouthOfGermany,
-// and a Rechtswert of seven digits has no UTM reading.
-bool PlainlyInside(const Input& in) {
-  if (!IsGaussKrueger(in.entered)) return false;
-  const int zone = ZoneDigits(in.first);
-  if ((zone != 3 && zone != 4) || (in.zone != 0 && in.zone != zone)) return false;
-  if (!(in.second >= kPlainSouth && in.second <= kPlainNorth)) return false;
-  const double x = in.first - zone * ZoneDigitWeight - FalseEasting;
-  if (std::abs(x) > kPlainOffset) return false;
-  // The longitude lies between the offsets at the northern and the southern end.
-  const double meridian = GaussKruegerMeridian(zone);
-  const double a = meridian + x / kNorthernDegree, b = meridian + x / kSouthernDegree;
-  const States::LonLatBox inner = Widened(GermanyBounds, -RoughError);
-  return std::min(a, b) >= inner.min.longitude && std::max(a, b) <= inner.max.longitude;
-}
-
 }  // namespace
 
 bool MayHintAbroad(const Input& in) {
-  if (PlainlyInside(in)) return false;
-  // Rough readings decide where they lie RoughError clear of the box's edges.
+  // Another reading must lie in the box, and the input must not be a place
+  // of its own near Germany, by rough readings RoughError clear of the
+  // boxes' edges and of the zone's limit.
   const std::optional<Position> given = GivenAt(in, Accuracy::Rough);
-  if (!given || !InBox(Widened(GermanyBounds, -RoughError), *given)) return true;
-  const std::optional<MeridianOffset> offset = OffsetFromMeridian(in, *given);
-  if (offset && std::abs(offset->degrees) > MaxMeridianDistance - RoughError) return true;
+  if (given && InBox(Widened(NearGermanyBounds, -RoughError), *given)) {
+    const std::optional<MeridianOffset> offset = OffsetFromMeridian(in, *given);
+    if (!offset || std::abs(offset->degrees) <= MaxMeridianDistance - RoughError) return false;
+  }
+  const States::LonLatBox outer = Widened(GermanyBounds, RoughError);
   const Readings readings = OtherReadings(in, Accuracy::Rough);
   for (int i = 0; i < readings.count; ++i) {
     const Reading& r = readings.list[static_cast<std::size_t>(i)];
-    if (r.at && InBox(Widened(GermanyBounds, RoughError), *r.at)) return true;
+    if (r.at && InBox(outer, *r.at)) return true;
   }
   return false;
 }
@@ -323,14 +300,20 @@ bool Checker::StateReachesZone(int state, int zone) const {
   return range[0] <= meridian + half && range[1] >= meridian - half;
 }
 
-Verdict Checker::Check(const Input& in) const {
+Verdict Checker::Check(const Input& in) const { return Evaluate(in, true); }
+
+Verdict Checker::Evaluate(const Input& in, bool placeGiven) const {
   Verdict v;
   const std::optional<Position> given = GivenAt(in, Accuracy::Exact);
-  if (given) v.given = map_.Find(given->latitude, given->longitude);
-  v.abroad = Abroad(given, v.given);
+  if (given && (placeGiven || InBox(GermanyBounds, *given))) {
+    v.given = map_.Find(given->latitude, given->longitude);
+    v.abroad = Abroad(given, v.given);
+  } else {
+    v.abroad = true;  // nowhere, or outside the box: abroad, its distance left unmeasured
+  }
   const std::optional<MeridianOffset> offset = given ? OffsetFromMeridian(in, *given) : std::nullopt;
   // A point abroad near Germany, in its zone, is a place of its own.
-  const bool ownPlace = given && v.given.borderDistance <= NearGermany && !FarFromMeridian(offset);
+  const bool ownPlace = given && InBox(NearGermanyBounds, *given) && !FarFromMeridian(offset);
   if (v.abroad && !ownPlace) {
     const Readings readings = OtherReadings(in, Accuracy::Exact);
     for (int i = 0; i < readings.count; ++i) {
@@ -359,8 +342,9 @@ Verdict Checker::Check(const Input& in) const {
 
 std::vector<Hint> Checker::HintsAbroad(const Input& in) const {
   if (!MayHintAbroad(in)) return {};
-  Verdict v = Check(in);
+  Verdict v = Evaluate(in, false);
   if (!v.abroad) return {};
+  std::erase_if(v.hints, [](const Hint& h) { return h.kind == HintKind::FarFromMeridian; });
   return std::move(v.hints);
 }
 

@@ -15,8 +15,8 @@
 //    in a state whose land reaches into that zone's own strip: such a state
 //    may keep one zone throughout (Bayern and Thüringen keep zone 4 up to
 //    3° west of its meridian).
-// An input that places a point abroad within NearGermany of Germany, in
-// its zone, is taken as meant: a point in Austria or Bohemia given in zone
+// An input that places a point abroad within NearGermanyBounds, in its
+// zone, is taken as meant: a point in Austria or Bohemia given in zone
 // 5 reads swapped in Bavaria, and is no swap.
 // A point whose input lies in Germany gets no hint but the last; none for
 // a point within ReadingTolerance (readings.h) of Germany's outline either,
@@ -51,7 +51,9 @@
 // it the state lookup of the input, two more lookups at most for an input
 // abroad; MayHintAbroad (the classic conversions' test before anything
 // else) 0.04 µs for a Gauss-Krüger point of zone 3 or 4 in Germany, about
-// 0.3 µs for others.  A Checker only reads its map: it may be used from
+// 0.3 µs for others (a lookup follows only where another reading lies in
+// Germany's box: a Gauss-Krüger point of zone 5 near the line where
+// Rechtswert equals Hochwert, and the implausible inputs).  A Checker only reads its map: it may be used from
 // several threads at once.
 #pragma once
 
@@ -71,12 +73,6 @@ namespace Plausibility {
 // used up to about 1.7° from it.
 inline constexpr double MaxMeridianDistance = 2.0;
 
-// How far from Germany a point abroad may lie and still be a plausible
-// input of its own [m]: a swapped German point lands much farther (its
-// Hochwert taken for a Rechtswert puts it 140 km or more east of its zone's
-// meridian, or a Rechtswert taken for a Hochwert south of 45° N).
-inline constexpr double NearGermany = 300000.0;
-
 // The least distance between the input's own place and another reading for
 // a hint [m]: a real swap or mix-up moves a German point by hundreds of
 // kilometres.
@@ -87,6 +83,16 @@ inline constexpr double MinReadingSeparation = 50000.0;
 // 5.867° to 15.042° E, 47.270° to 55.099° N).  A reading outside it lies
 // outside Germany.
 inline constexpr States::LonLatBox GermanyBounds{{5.76, 47.17}, {15.15, 55.20}};
+
+// Where a point abroad may lie and still be a plausible input of its own
+// [degrees]: GermanyBounds widened by 1.5° (some 100 to 170 km).  A swapped
+// German point lands much farther (its Hochwert taken for a Rechtswert puts
+// it 140 km or more east of its zone's meridian, beyond 2° there, or a
+// Rechtswert taken for a Hochwert south of 45° N).
+inline constexpr double NearGermanyMargin = 1.5;
+inline constexpr States::LonLatBox NearGermanyBounds{
+    {GermanyBounds.min.longitude - NearGermanyMargin, GermanyBounds.min.latitude - NearGermanyMargin},
+    {GermanyBounds.max.longitude + NearGermanyMargin, GermanyBounds.max.latitude + NearGermanyMargin}};
 
 enum class HintKind {
   Swapped,                  // Rechts- and Hochwert, or Ost- and Nordwert, exchanged
@@ -133,11 +139,18 @@ class Checker {
   Verdict Check(const Input& input) const;
 
   // The hints for an input outside Germany only (the classic conversions,
-  // which convert any point): the hints Check gives when the verdict is
-  // abroad, else none; no lookup where MayHintAbroad says no.
+  // which convert any point): the hints of another reading that Check gives
+  // when the verdict is abroad, else none; no lookup where MayHintAbroad
+  // says no.  Not the zone's hint (FarFromMeridian): it would need a lookup
+  // for every point of a file in a zone stretched beyond 2°, in Germany
+  // nearly all of them.
   std::vector<Hint> HintsAbroad(const Input& input) const;
 
  private:
+  // Check; without placeGiven an input outside GermanyBounds is abroad
+  // without a lookup (its place and distance stay unknown).
+  Verdict Evaluate(const Input& input, bool placeGiven) const;
+
   // Whether the land of a state (or nothing abroad) reaches into the strip
   // of a Gauss-Krüger zone, 1.5° either side of its meridian.
   bool StateReachesZone(int state, int zone) const;
@@ -148,8 +161,7 @@ class Checker {
 };
 
 // Whether HintsAbroad may give a hint for the input, without the map: false
-// for an input that lies well inside GermanyBounds, whose other readings all
-// lie well outside it, and whose Gauss-Krüger zone fits.  For most points
+// when every other reading lies well outside GermanyBounds.  For most points
 // of a file a conversion then needs neither a lookup nor the map (rough
 // readings: a tenth of a microsecond or so).
 bool MayHintAbroad(const Input& input);

@@ -6,8 +6,8 @@
 //
 // The state map is loaded once, by the first point that may need it
 // (Plausibility::MayHintAbroad is true, or a transform error line): a file
-// of points in Germany never loads it, and the ~150 ms of loading fall on
-// the first implausible point.  Without the states file the hints are
+// of points in Germany in their zones never loads it, and the ~150 ms of
+// loading fall on the first suspicious point.  Without the states file the hints are
 // left out: TakeNote gives one note for the user, once per run, and every
 // conversion goes on as without hints.
 #pragma once

@@ -282,9 +282,10 @@ TEST(Hints, PlausiblePointsAcrossGermanyGetNone) {
   EXPECT_GT(points, 500);
 }
 
-// HintsAbroad gives what Check gives for a point abroad, and nothing for a
-// point in Germany, also where it skips the lookups: random inputs of every
-// system over Germany and its surroundings, and their swaps.
+// HintsAbroad gives what Check gives for a point abroad but the zone's
+// hint, and nothing for a point in Germany, also where it skips the
+// lookups: random inputs of every system over Germany and its
+// surroundings, and their swaps.
 TEST(Hints, HintsAbroadAgreesWithCheck) {
   std::mt19937_64 random(20);
   std::uniform_real_distribution<double> latitude(40.0, 60.0), longitude(0.0, 20.0), unit(0.0, 1.0);
@@ -309,7 +310,8 @@ TEST(Hints, HintsAbroadAgreesWithCheck) {
         {kUtmZ, utmZone, utm.northing, utmZone * 1e6 + utm.easting},
     };
     for (const Input& in : inputs) {
-      const Verdict v = GermanyChecker().Check(in);
+      Verdict v = GermanyChecker().Check(in);
+      std::erase_if(v.hints, [](const Hint& h) { return h.kind == HintKind::FarFromMeridian; });
       const std::vector<Hint> abroad = GermanyChecker().HintsAbroad(in);
       ASSERT_EQ(abroad.size(), v.abroad ? v.hints.size() : 0u) << in.first << " " << in.second;
       for (std::size_t h = 0; h < abroad.size(); ++h) EXPECT_EQ(abroad[h].text, v.hints[h].text);
