@@ -37,8 +37,11 @@ QString SystemTitle(const Official::SystemEntry& entry) {
   return FromUtf8(entry.name + " – " + shortDescription);
 }
 
-void FillSystems(QComboBox* list, const char* chosen) {
+// The systems of the list; a source list leaves out those whose point is
+// no pair of numbers (UTMREF is one text, which gkconv reads on its own).
+void FillSystems(QComboBox* list, const char* chosen, bool sources) {
   for (const Official::SystemEntry& entry : Official::SystemList()) {
+    if (sources && entry.name == "utmref") continue;
     list->addItem(SystemTitle(entry), FromUtf8(entry.name));
     list->setItemData(list->count() - 1, FromUtf8(entry.description), Qt::ToolTipRole);
   }
@@ -127,13 +130,13 @@ void FileJobPanel::CreateControls() {
   fromLabel_ = new QLabel(QStringLiteral("&Von:"));
   from_ = new QComboBox;
   from_->setObjectName(QStringLiteral("CboFrom"));
-  FillSystems(from_, "gk4");
+  FillSystems(from_, "gk4", true);
   fromLabel_->setBuddy(from_);
   fromEpsg_ = EpsgBox(QStringLiteral("EpsgFrom"));
   toLabel_ = new QLabel(QStringLiteral("&Nach:"));
   to_ = new QComboBox;
   to_->setObjectName(QStringLiteral("CboTo"));
-  FillSystems(to_, "utm32");
+  FillSystems(to_, "utm32", false);
   toLabel_->setBuddy(to_);
   toEpsg_ = EpsgBox(QStringLiteral("EpsgTo"));
   auto* fromRow = new QHBoxLayout;

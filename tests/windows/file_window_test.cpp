@@ -153,6 +153,10 @@ TEST_F(FileWindowTest, StartWindowMenuOpensIt) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Dateien umrechnen"));
   EXPECT_NE(window->minimumSize(), window->maximumSize());  // resizable
+  // UTMREF, one text and no pair of numbers, is a target of point files here,
+  // not a source
+  EXPECT_LT(window->findChild<QComboBox*>(QStringLiteral("CboFrom"))->findData(QStringLiteral("utmref")), 0);
+  EXPECT_GE(window->findChild<QComboBox*>(QStringLiteral("CboTo"))->findData(QStringLiteral("utmref")), 0);
   window->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
