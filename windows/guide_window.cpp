@@ -1,5 +1,7 @@
 #include "windows/guide_window.h"
 
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -20,6 +22,10 @@ constexpr int StartHeight = 760;
 // that a file and the command after it read as two things.
 const QColor ExampleGround(0xf0, 0xf0, 0xf0);
 constexpr qreal ExampleIndent = 12;
+// The TABs between the values of an answer stop at columns this many
+// characters apart, wider than any coordinate ("  4468565.076"), so that
+// every value starts a column of its own as in a terminal.
+constexpr int TabColumns = 16;
 
 void MarkExamples(QTextDocument& document) {
   QTextCursor cursor(&document);
@@ -47,6 +53,8 @@ void GuideWindow::CreateControls() {
   text_ = new QTextBrowser(this);
   text_->setObjectName(QStringLiteral("GuideText"));
   text_->setOpenExternalLinks(true);
+  const QFontMetricsF fixed(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  text_->setTabStopDistance(TabColumns * fixed.horizontalAdvance(QLatin1Char('0')));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
