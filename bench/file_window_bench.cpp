@@ -43,13 +43,13 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   int next = 2;
   if (command == "krass2bessel") {
-    job.conversion = Windows::FileConversion::Krass2Bessel;
+    job.kind = Windows::FileConversion::Krass2Bessel;
   } else if (command == "wgs2gk") {
-    job.conversion = Windows::FileConversion::WGS2GK;
+    job.kind = Windows::FileConversion::WGS2GK;
   } else if (command == "gk2wgs84") {
-    job.conversion = Windows::FileConversion::GK2WGS84;
+    job.kind = Windows::FileConversion::GK2WGS84;
   } else if (command == "transform" && argc >= 6) {
-    job.conversion = Windows::FileConversion::Transform;
+    job.kind = Windows::FileConversion::Transform;
     job.from = argv[2];
     job.to = argv[3];
     next = 4;

@@ -41,17 +41,6 @@ const CommandInfo* ClassicCommand(const std::string& name) {
   return nullptr;
 }
 
-const Geodesy::ConversionKind& KindOf(Command c) {
-  switch (c) {
-    case Command::WGS2GK:
-      return Geodesy::WGS2GKKind;
-    case Command::GK2WGS84:
-      return Geodesy::GK2WGS84Kind;
-    default:
-      return Geodesy::Krass2BesselKind;
-  }
-}
-
 // The parameter set of gk2wgs84 when --params gives none: from --ini or
 // the profile file; false (and the message on err) when it cannot be read.
 bool LoadParams(const CommandLine& line, const std::string& programFolder, Geodesy::ShiftParameters& params,
@@ -119,16 +108,11 @@ bool ParseOptions(const std::vector<std::string>& args, const std::string& progr
     err << "gkconv: " << problem << "\n";
     return false;
   }
-  c.kind = &KindOf(line.command);
-  c.strip = line.strip.value_or(c.kind->defaultStrip);
-  c.ownStrip = line.ownStrip;
-  c.full = line.full;
-  c.angles = line.angles;
-  if (line.params) {
-    c.params = *line.params;
-  } else if (c.kind->pipeline == Geodesy::Pipeline::GK2WGS84) {
-    return LoadParams(line, programFolder, c.params, err);
-  }
+  // The job of the arguments, with the parameters of --ini or GPS.ini
+  // where gk2wgs84 is given none.
+  Geodesy::ShiftParameters profile{};
+  if (line.command == Command::GK2WGS84 && !line.params && !LoadParams(line, programFolder, profile, err)) return false;
+  c = PointFile::ClassicConversion(JobOf(line), profile);
   return true;
 }
 

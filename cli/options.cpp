@@ -112,6 +112,13 @@ std::string SeparatorOption(CommandLine& l, std::string_view, const std::string*
   return {};
 }
 
+std::string Encoding(CommandLine& l, std::string_view, const std::string* value) {
+  const auto encoding = value ? PointFile::ParseEncoding(*value) : std::nullopt;
+  if (!encoding) return "--encoding braucht utf8 oder cp1252";
+  l.stream.encoding = encoding;
+  return {};
+}
+
 std::string Full(CommandLine& l, std::string_view, const std::string*) {
   l.full = true;
   return {};
@@ -186,7 +193,8 @@ constexpr Option Table[] = {
      "rd83gk4 rd83gk5, etrs89, utm32 utm33 utm, utm32z utm33z, EPSG:n;\n"
      "--list nennt sie mit ihrer Beschreibung. gk und s42gk nehmen\n"
      "als Quelle die Zone aus dem Rechtswert, als Ziel die dem Punkt\n"
-     "nächste; utm nur als Ziel (Zone 32 bis 12° O, dann 33).",
+     "nächste; utm nur als Ziel (Zone 32 bis 12° O, dann 33), der\n"
+     "Ostwert mit der Zone vorn wie bei utm32z, utm33z.",
      false, false, System},
     {{"--to"}, "SYSTEM", Transform, Shown::Required, 0, {}, {}, false, false, System},
     {{"-c", "--columns"}, "A,B,C", Classic, Shown::Optional, 0, {},
@@ -211,6 +219,12 @@ constexpr Option Table[] = {
      "das Trennzeichen (semicolon, tab, comma, blank), wenn die\n"
      "erste Punktzeile mit einem anderen einen anderen Punkt ergibt",
      false, false, SeparatorOption},
+    {{"--encoding"}, "utf8|cp1252", Converting, Shown::Optional, 0, {},
+     "die Kodierung der Eingaben und der Ausgabe; ohne die Angabe je\n"
+     "Datei UTF-8, wenn sie mit der UTF-8-Markierung beginnt oder ihre\n"
+     "erste Zeile mit Zeichen außerhalb von ASCII UTF-8 ist, sonst\n"
+     "Windows-1252 (das CSV einer deutschen Tabellenkalkulation)",
+     false, false, Encoding},
     {{"--full"}, {}, Classic, Shown::Optional, 0, {}, "jede Zahl mit 17 signifikanten Stellen", false, false, Full},
     {{"--full"}, {}, Transform, Shown::Optional, 3, {}, "Koordinaten mit 17 signifikanten Stellen", false, false, Full},
     {{"--angles"}, "dd|dm|dms", Transform, Shown::Optional, 3, {},
@@ -314,6 +328,37 @@ std::string ParseArguments(const std::vector<std::string>& args, std::size_t fir
     if (o->endsParsing) break;
   }
   return {};
+}
+
+PointFile::Job JobOf(const CommandLine& line) {
+  PointFile::Job job;
+  switch (line.command) {
+    case Command::WGS2GK:
+      job.kind = PointFile::JobKind::WGS2GK;
+      break;
+    case Command::GK2WGS84:
+      job.kind = PointFile::JobKind::GK2WGS84;
+      break;
+    case Command::Transform:
+      job.kind = PointFile::JobKind::Transform;
+      break;
+    default:
+      job.kind = PointFile::JobKind::Krass2Bessel;
+      break;
+  }
+  job.inputs = line.stream.operands;
+  job.strip = line.strip;
+  job.ownStrip = line.ownStrip;
+  job.params = line.params;
+  job.ini = line.ini;
+  job.from = line.from.value_or("");
+  job.to = line.to.value_or("");
+  job.full = line.full;
+  job.angles = line.angles;
+  job.columns = line.stream.columns;
+  job.separator = line.stream.separator;
+  job.encoding = line.stream.encoding;
+  return job;
 }
 
 std::optional<PointFile::AngleOutput> ParseAngles(const std::string& text) {

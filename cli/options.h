@@ -15,6 +15,7 @@
 #include "cli/stream_command.h"
 #include "geodesy/pipelines.h"
 #include "pointfile/conversion.h"
+#include "pointfile/job.h"
 
 namespace Cli {
 
@@ -101,5 +102,9 @@ std::string ParseArguments(const std::vector<std::string>& args, std::size_t fir
 
 // The text of --angles: dd, dm or dms.
 std::optional<PointFile::AngleOutput> ParseAngles(const std::string& text);
+
+// The job of a converting command's arguments (pointfile/job.h): its
+// command line is the one that CommandWords gives back.
+PointFile::Job JobOf(const CommandLine& line);
 
 }  // namespace Cli

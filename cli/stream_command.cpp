@@ -18,6 +18,7 @@ int ConvertFiles(PointFile::ConverterPool& converters, const StreamChoice& choic
   PointFile::StreamOptions options;
   options.columns = choice.columns;
   options.separator = choice.separator;
+  options.encoding = choice.encoding;
   options.threads = choice.threads ? choice.threads : std::max(1u, std::thread::hardware_concurrency());
   const PointFile::Sink toOut = [&out](std::string_view s) {
     out.write(s.data(), static_cast<std::streamsize>(s.size()));

@@ -17,6 +17,7 @@ struct StreamChoice {
   unsigned threads = 0;  // 0: one per processor core
   PointFile::ColumnChoice columns;  // -c
   std::optional<PointFile::Separator> separator;  // --separator
+  std::optional<PointFile::TextEncoding> encoding;  // --encoding
   std::vector<std::string> operands;   // files, or the values of a point
   bool help = false;                   // --help, -h
   bool optionsEnd = false;             // behind "--": operands only

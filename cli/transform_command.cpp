@@ -67,15 +67,9 @@ int TransformPoint(PointFile::LineConverter& converter, const std::string& line,
 // message on err, false).  The transformer is then the first converter's.
 bool PrepareChoice(const CommandLine& options, PointFile::TransformChoice& choice,
                    std::optional<Official::Transformer>& transformer, std::ostream& err) {
-  choice.full = options.full;
-  choice.angles = options.angles;
   try {
-    choice.from = Official::ParseSystem(*options.from);
-    choice.to = Official::ParseSystem(*options.to);
     transformer.emplace();
-    choice.fromAxes = transformer->AxesOf(choice.from);
-    choice.toAxes = transformer->AxesOf(choice.to);
-    transformer->Prepare(choice.from, choice.to);
+    choice = PointFile::TransformChoiceOf(JobOf(options), *transformer);
   } catch (const Official::Error& e) {
     err << "gkconv: " << e.what() << "\n";
     return false;

@@ -70,9 +70,13 @@ constexpr std::string_view InputText =
     "oder der Standardeingabe. Die erste Zeile mit einem Punkt legt für ihre Datei\n"
     "das Trennzeichen fest: \";\" (Dezimalkomma oder -punkt), TAB, \",\" (Dezimal-\n"
     "punkt) oder Leerzeichen; ein \";\" oder \",\" im Text dahinter zählt nicht.\n"
-    "Felder in \"...\" werden wie in einer CSV-Datei gelesen. Leere Zeilen, Zeilen\n"
-    "mit \"#\" am Anfang, eine Kopfzeile ohne Zahlen und eine UTF-8-Markierung (BOM)\n"
-    "am Anfang werden übernommen.\n"
+    "Felder in \"...\" werden wie in einer CSV-Datei gelesen. Leere Zeilen (auch\n"
+    "\";;;\"), Zeilen mit \"#\" am Anfang und eine UTF-8-Markierung (BOM) am Anfang\n"
+    "werden übernommen, eine Kopfzeile ohne Zahlen ebenso; benennt sie die Spalten\n"
+    "des Punktes, stehen dort die Namen des Ziels (Rechtswert, Hochwert, Höhe;\n"
+    "Breite, Länge, Höhe). Eine Zahl mit Tausendertrennzeichen (3.477.000,00) ist\n"
+    "ein Fehler. Eine Datei, die kein UTF-8 ist, wird als Windows-1252 gelesen und\n"
+    "geschrieben (siehe --encoding).\n"
     "  4417807.78 5968789.62 0                   Rechtswert Hochwert Höhe\n"
     "  P17 4417807.78 5968789.62 0 Kirchturm     Name davor, Text dahinter\n"
     "  P17;4417807,78;5968789,62;0;Stein; alt    Tabellenkalkulation\n"
@@ -89,9 +93,10 @@ constexpr std::string_view AnglesAndOutputText =
     "  53°50.29794'  53°50'17.876\"  53° 50' 17.876\"  53:50:17.876  S53°50'17.876\"\n"
     "  N53 50.29794 E010 44.96526 12.5           wie Empfänger sie zeigen\n"
     "Ausgabe: bei Leerzeichen und TAB die Texte der Fenster, durch TAB getrennt;\n"
-    "bei \";\" und \",\" die Schreibweise der Eingabe (Trennzeichen, Dezimalzeichen,\n"
+    "bei \";\" und \",\" und bei TAB mit Dezimalkomma (ein Block aus der Tabellen-\n"
+    "kalkulation) die Schreibweise der Eingabe (Trennzeichen, Dezimalzeichen,\n"
     "Anführungszeichen, ohne Füllzeichen), damit die Tabellenkalkulation Zahlen\n"
-    "liest.\n";
+    "liest. Ein Wert, der nicht in die Stellen der Fenster passt, steht ganz da.\n";
 
 constexpr std::string_view ReturnText =
     "Rückgabewert: 0 alles umgerechnet, 1 Fehler in Zeilen oder Dateien,\n"
@@ -129,8 +134,11 @@ constexpr std::string_view TransformInput =
 
 constexpr std::string_view TransformOutput =
     "Ausgabe: Meter mit 3, Grad mit 9 Nachkommastellen, ohne Füllzeichen, die\n"
-    "Höhe unverändert; bei Leerzeichen und TAB durch TAB getrennt, bei \";\" und\n"
-    "\",\" in der Schreibweise der Eingabe. Auf der Standardfehlerausgabe je Datei\n"
+    "Höhe unverändert; bei Leerzeichen und TAB durch TAB getrennt, bei \";\", \",\"\n"
+    "und TAB mit Dezimalkomma in der Schreibweise der Eingabe. --to utm schreibt\n"
+    "den Ostwert mit der Zone des Punktes vorn, wie utm32z und utm33z (32691634.629,\n"
+    "33366664.491). Eine Kopfzeile, die die Spalten benennt, bekommt die Namen des\n"
+    "Ziels (Ostwert UTM32, Nordwert UTM32). Auf der Standardfehlerausgabe je Datei\n"
     "eine Zeile je verwendeter Transformation mit ihrer Genauigkeit; ein Punkt\n"
     "außerhalb ergibt an seiner Stelle \"# Fehler in Zeile N: ...\".\n";
 
@@ -221,7 +229,7 @@ std::string Usage() {
   for (const CommandInfo& info : CommandTable()) text += UsageLines(info.command);
   text += "\n" + CommandSummaries() + "\n";
   text += InputText;
-  text += HelpEntries(Classic, {"-c", "--separator"});
+  text += HelpEntries(Classic, {"-c", "--separator", "--encoding"});
   text += AnglesAndOutputText;
   text += HelpEntries(Classic, {"--angles", "--full", "--threads", "--version"});
   text += ReturnText;
@@ -236,7 +244,7 @@ std::string TransformUsage() {
   text += TransformIntro;
   text += HelpEntries(transform, {"--from"});
   text += TransformInput;
-  text += HelpEntries(transform, {"-c", "--separator"});
+  text += HelpEntries(transform, {"-c", "--separator", "--encoding"});
   text += TransformOutput;
   text += HelpEntries(transform, {"--full", "--angles", "--threads", "--list"});
   text += TransformReturn;

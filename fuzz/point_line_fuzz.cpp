@@ -13,17 +13,25 @@
 // is split at that separator (quoted fields as CSV readers read them) and
 // its fields are read as the input boxes read them, with "," as second
 // decimal separator except in an English CSV; the first run of numbers is
-// the point when it has three, ambiguous when it has more.  So the faster
-// paths of the reader must agree with Numbers::TryBoxNumber.
+// the point when it has three, ambiguous when it has more; a line without
+// a point that has a field of digits grouped by thousands separators
+// (3.477.000,00) says so, and such a field among the header's own fields
+// makes it no header.  A row of nothing but ";", "," and blanks passes like
+// an empty line.  Lines are read in the input's encoding: a byte-order mark
+// or a first line beyond ASCII that is UTF-8 makes it UTF-8 (a later line
+// that is not is a bad line), any other Windows-1252, read as UTF-8.  So the
+// faster paths of the reader must agree with Numbers::TryBoxNumber.
 //
 // ConvertStream, fed the input in pieces of sizes taken from the input,
 // with -c or without, for each conversion:
 // - a stopped input writes nothing and one message;
 // - otherwise one output line per input line, with the input's line ends,
 //   behind the input's UTF-8 byte-order mark if it has one;
-// - an empty or "#" line and the header pass unchanged; a point line keeps
+// - an empty or "#" line passes unchanged, the header unchanged or with the
+//   names of the results as the reader's rules give them; a point line keeps
 //   the text in front of and behind its values; any other line becomes
-//   "# Fehler in Zeile N: ..." with its own number N, and a message;
+//   "# Fehler in Zeile N: ..." with its own number N, and a message; all in
+//   the input's encoding;
 // - the number of bad lines, of error lines and of messages agree;
 // - the output does not depend on how the input arrives or on the number of
 //   threads.
@@ -41,6 +49,8 @@
 #include "pointfile/input_dialect.h"
 #include "pointfile/point_reader.h"
 #include "pointfile/classic_lines.h"
+#include "pointfile/text_encoding.h"
+#include "files/code_page.h"
 #include "files/text_file.h"
 
 namespace {
@@ -123,6 +133,46 @@ struct ModelResult {
   double values[3] = {0, 0, 0};
 };
 
+// Digits in groups of three behind one to three: "." between the groups and
+// a decimal comma behind them, or "," and a decimal point.
+bool Grouped(std::string text) {
+  while (!text.empty() && Blank(text.front())) text.erase(0, 1);
+  while (!text.empty() && Blank(text.back())) text.pop_back();
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.erase(0, 1);
+  const auto digits = [](const std::string& t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  for (const char group : {'.', ','}) {
+    const char decimal = group == '.' ? ',' : '.';
+    std::string whole = text;
+    if (const std::size_t d = text.find(decimal); d != std::string::npos) {
+      if (!digits(text.substr(d + 1))) continue;
+      whole = text.substr(0, d);
+    }
+    std::vector<std::string> parts(1);
+    for (const char c : whole) {
+      if (c == group) {
+        parts.emplace_back();
+      } else {
+        parts.back() += c;
+      }
+    }
+    bool ok = parts.size() >= 2 && digits(parts[0]) && parts[0].size() <= 3;
+    for (std::size_t i = 1; i < parts.size(); ++i) ok = ok && digits(parts[i]) && parts[i].size() == 3;
+    if (ok) return true;
+  }
+  return false;
+}
+
+// Whether a field of the line split at s is no number but grouped digits.
+bool AnyGrouped(std::string_view line, Separator s) {
+  for (const ModelField& f : Split(line, s)) {
+    double v;
+    if (!f.broken && NumberOf(f, s, v) == 13 && Grouped(f.text)) return true;
+  }
+  return false;
+}
+
 ModelResult Read(std::string_view line, Separator s) {
   ModelResult r;
   int run = 0;
@@ -142,13 +192,14 @@ ModelResult Read(std::string_view line, Separator s) {
   }
   if (run == 3) r.kind = overflow ? LineKind::Overflow : LineKind::Point;
   if (run == 4) r.kind = LineKind::Ambiguous;
+  if (r.kind == LineKind::NoPoint && AnyGrouped(line, s)) r.kind = LineKind::ThousandsSeparators;
   return r;
 }
 
 bool PassThrough(std::string_view line) {
   std::size_t i = 0;
   while (i < line.size() && Blank(line[i])) ++i;
-  return i == line.size() || line[i] == '#';
+  return i == line.size() || line[i] == '#' || line.find_first_not_of(" \t;,") == std::string_view::npos;
 }
 
 // The model's view of a whole grid input without -c, line by line.
@@ -176,15 +227,21 @@ struct Model {
           run = NumberOf(f, s, v) != 13 ? run + 1 : 0;
           number = number || (s == own ? run >= 1 : run >= 2);
         }
+        number = number || (s == own && AnyGrouped(line, s));
       }
       if (!number) return {LineKind::PassThrough};  // the header
     }
     if (separator) return Read(line, *separator);
     std::optional<ModelResult> first;
+    LineKind reason = LineKind::NoPoint;  // of a line without a point
     for (const Separator s : Order) {
       if (s != Separator::Blanks && line.find(static_cast<char>(s)) == std::string_view::npos) continue;
       const ModelResult r = Read(line, s);
       if (r.kind == LineKind::NoPoint) continue;
+      if (r.kind == LineKind::ThousandsSeparators) {
+        if (reason == LineKind::NoPoint) reason = r.kind;
+        continue;
+      }
       if (!first) {
         first = r;
         separator = s;
@@ -193,7 +250,7 @@ struct Model {
         stopped = true;  // another point at another separator
       }
     }
-    if (!first) return {LineKind::NoPoint};
+    if (!first) return {reason};
     if (first->kind == LineKind::Ambiguous) stopped = true;
     return *first;
   }
@@ -274,25 +331,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The reader's own view of the input, line by line, as the stream sees it.
   const bool marked = std::string_view(input).substr(0, Utf8Bom.size()) == Utf8Bom;
   const std::vector<std::string_view> lines = LinesOf(std::string_view(input).substr(marked ? Utf8Bom.size() : 0));
+  // The input's encoding, settled before anything is written (the input
+  // lies within the first megabyte), and each line as it is read.
+  PointFile::TextEncoding encoding = marked ? PointFile::TextEncoding::Utf8 : PointFile::TextEncoding::Ascii;
+  for (std::string_view line : lines) {
+    if (encoding != PointFile::TextEncoding::Ascii) break;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.size() > PointFile::MaxLineLength || PointFile::IsAscii(line)) continue;
+    encoding = PointFile::IsUtf8(line) ? PointFile::TextEncoding::Utf8 : PointFile::TextEncoding::Other;
+  }
+  const bool windows1252 = encoding == PointFile::TextEncoding::Other;
+  std::vector<std::string> readLines;
+  std::vector<bool> notUtf8;
+  for (std::string_view line : lines) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    notUtf8.push_back(encoding == PointFile::TextEncoding::Utf8 && !PointFile::IsUtf8(line));
+    readLines.push_back(windows1252 ? Files::Cp1252ToUtf8(line) : std::string(line));
+  }
   PointFile::InputDialect dialect(columns, c.kind->anglesIn);
+  dialect.SetColumnNames(PointFile::ClassicColumnNames(*c.kind));
   Model model;
   std::vector<LineKind> kinds;
   std::vector<PointFile::PointFields> points;
+  std::size_t headerLine = lines.size();  // none
   bool stopped = false;
-  for (std::string_view line : lines) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string_view line = readLines[n];
     PointFile::PointFields p{};
     LineKind kind = LineKind::NoPoint;
-    if (line.size() > PointFile::MaxLineLength) {
+    if (lines[n].size() - (!lines[n].empty() && lines[n].back() == '\r') > PointFile::MaxLineLength || notUtf8[n]) {
       kinds.push_back(kind);
       points.push_back(p);
       continue;
     }
+    const bool headerBefore = dialect.Header().has_value();
     if (dialect.Decided()) {
       kind = PointFile::ReadPoint(line, dialect.Dialect(), p);
     } else if (dialect.Settle(line, kind, p) == PointFile::InputDialect::Outcome::Stop) {
       stopped = true;
     }
+    if (!headerBefore && dialect.Header()) headerLine = n;
     if (!columns.given && !c.kind->anglesIn && !model.stopped) {
       const ModelResult m = model.Line(line);
       FUZZ_CHECK(model.stopped == stopped, fuzz::Shown(line) + ": the model stops " + std::to_string(model.stopped));
@@ -332,19 +410,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::uint64_t errorLines = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      std::string_view line = lines[i], got = out[i];
-      const bool cr = !line.empty() && line.back() == '\r';
+      std::string_view raw = lines[i], gotRaw = out[i];
+      const bool cr = !raw.empty() && raw.back() == '\r';
       if (cr) {
-        line.remove_suffix(1);
-        FUZZ_CHECK(!got.empty() && got.back() == '\r', "line end of line " + std::to_string(i + 1));
-        got.remove_suffix(1);
+        raw.remove_suffix(1);
+        FUZZ_CHECK(!gotRaw.empty() && gotRaw.back() == '\r', "line end of line " + std::to_string(i + 1));
+        gotRaw.remove_suffix(1);
       }
+      // The output line as the line was read: in UTF-8.
+      const std::string gotText = windows1252 ? Files::Cp1252ToUtf8(gotRaw) : std::string(gotRaw);
+      const std::string_view line = readLines[i], got = gotText;
       const LineKind kind = kinds[i];
-      // Empty and "#" lines and the header pass unchanged (also one that
-      // reads like an error line); every other line becomes its converted
-      // line or an error line.
+      // Empty and "#" lines pass unchanged (also one that reads like an
+      // error line), the header with the names of the results where the
+      // rules put them; every other line becomes its converted line or an
+      // error line.
       if (kind == LineKind::PassThrough) {
-        FUZZ_CHECK(got == line, "line " + std::to_string(i + 1) + " " + fuzz::Shown(line) + " became " + fuzz::Shown(got));
+        const std::string_view expected =
+            i == headerLine && dialect.WrittenHeader() ? std::string_view(*dialect.WrittenHeader()) : line;
+        FUZZ_CHECK(got == expected, "line " + std::to_string(i + 1) + " " + fuzz::Shown(line) + " became " +
+                                        fuzz::Shown(got));
+        if (i != headerLine) FUZZ_CHECK(gotRaw == raw, "line " + std::to_string(i + 1) + " changed its bytes");
         continue;
       }
       const std::string errorHead = "# Fehler in Zeile " + std::to_string(i + 1) + ": ";
@@ -352,11 +438,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++errorLines;
         // Only a line longer than the limit is reported as one.
         const bool saysOverlong = got.find("Zeile länger als") != std::string_view::npos;
-        FUZZ_CHECK(saysOverlong == (line.size() > PointFile::MaxLineLength),
+        FUZZ_CHECK(got.find("kein gültiges UTF-8") != std::string_view::npos || !notUtf8[i], fuzz::Shown(got));
+        FUZZ_CHECK(saysOverlong == (raw.size() > PointFile::MaxLineLength),
                    "line " + std::to_string(i + 1) + " of " + std::to_string(line.size()) + " bytes: " + fuzz::Shown(got));
         continue;
       }
-      FUZZ_CHECK(line.size() <= PointFile::MaxLineLength, "overlong line " + std::to_string(i + 1) + " not reported");
+      FUZZ_CHECK(raw.size() <= PointFile::MaxLineLength, "overlong line " + std::to_string(i + 1) + " not reported");
+      FUZZ_CHECK(!notUtf8[i], "line " + std::to_string(i + 1) + " is not UTF-8 but became " + fuzz::Shown(got));
       FUZZ_CHECK(kind == LineKind::Point, "line " + std::to_string(i + 1) + " " + fuzz::Shown(line) +
                                               " is no point but became " + fuzz::Shown(got));
       const PointFile::PointFields& p = points[i];

@@ -37,6 +37,8 @@ std::string ReasonOf(LineKind kind, const PointFields& p, const InputDialect& in
       return "Winkel nicht lesbar (Minuten und Sekunden unter 60, Dezimalstellen nur im letzten Teil)";
     case LineKind::SpansColumn:
       return column + ": Grad und Minuten reichen in eine andere gewählte Spalte";
+    case LineKind::ThousandsSeparators:
+      return column + " ist eine Zahl mit Tausendertrennzeichen (wie 3.477.000,00): die Tausendertrennzeichen entfernen";
     case LineKind::WrongHemisphere:
       return "Himmelsrichtung vertauscht: N oder S gehört zur Breite, E, O oder W zur Länge";
     case LineKind::PassThrough:

@@ -10,20 +10,31 @@ constexpr std::size_t ReadBlockSize = 1 << 18;
 
 }  // namespace
 
-std::uint64_t CountLines(std::string_view text) {
+std::uint64_t CountLines(std::string_view text, bool& ascii) {
   // Counted in blocks of at most 255 bytes with a byte-wide count, which
-  // the compiler turns into vector instructions.
+  // the compiler turns into vector instructions; the bytes above 127 are
+  // gathered on the way.
   std::uint64_t n = 0;
+  unsigned char high = 0;
   const auto* const p = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t i = 0;
   while (i < text.size()) {
     const std::size_t stop = std::min(text.size(), i + 255);
     unsigned char block = 0;
-    for (; i < stop; ++i) block += p[i] == '\n';
+    for (; i < stop; ++i) {
+      block += p[i] == '\n';
+      high |= p[i];
+    }
     n += block;
   }
   if (!text.empty() && text.back() != '\n') ++n;
+  ascii = high < 0x80;
   return n;
+}
+
+std::uint64_t CountLines(std::string_view text) {
+  bool ascii;
+  return CountLines(text, ascii);
 }
 
 Chunker::Chunker(const Source& in) : in_(in), block_(ReadBlockSize, '\0') {}
@@ -38,7 +49,7 @@ bool Chunker::Next(Chunk& chunk) {
     chunk.text += carry_;
     carry_.clear();
   }
-  chunk.lineCount = CountLines(chunk.text);
+  chunk.lineCount = CountLines(chunk.text, chunk.ascii);
   nextLine_ = chunk.firstLine + chunk.lineCount;
   chunk.endByte = bytesRead_ - carry_.size();
   return !chunk.text.empty();

@@ -22,10 +22,13 @@ struct Chunk {
   std::uint64_t lineCount = 0;          // lines in text
   std::vector<std::uint64_t> overlong;  // numbers of lines that were too long (text holds an empty line)
   std::uint64_t endByte = 0;            // bytes of the input read up to the end of this chunk
+  bool ascii = true;                    // text holds no byte above 127
 };
 
 // The number of lines of a text (a last line without its line end counts).
 std::uint64_t CountLines(std::string_view text);
+// The same, and whether the text holds no byte above 127.
+std::uint64_t CountLines(std::string_view text, bool& ascii);
 
 class Chunker {
  public:

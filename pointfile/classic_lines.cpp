@@ -70,6 +70,10 @@ ClassicLines::ClassicLines(const Conversion& c) : c_(c), shift_(Geodesy::Prepare
 
 PointShape ClassicLines::Shape() const { return {c_.kind->anglesIn, false}; }
 
+ColumnNames ClassicLines::Names() const { return ClassicColumnNames(*c_.kind); }
+
+bool ClassicLines::PointTextsBeyondAscii() const { return !WindowsText(c_, 0) && !c_.full; }
+
 std::unique_ptr<LineConverter> ClassicLines::NewConverter() const {
   return std::make_unique<ClassicConverter>(c_, shift_);
 }

@@ -18,6 +18,8 @@ class ClassicLines : public LineConversion {
  public:
   explicit ClassicLines(const Conversion& c);
   PointShape Shape() const override;
+  ColumnNames Names() const override;
+  bool PointTextsBeyondAscii() const override;
   std::unique_ptr<LineConverter> NewConverter() const override;
 
  private:

@@ -36,18 +36,28 @@ struct Conversion {
 void ConvertPoint(const Conversion& c, const Geodesy::PreparedShift& shift, const double in[3],
                   std::array<double, 3>& results);
 
-// The longest text WriteResult writes.
-inline constexpr std::size_t MaxResultText = 40;
+// The longest text WriteResult writes: a windows' text written whole, of
+// up to 306 integer digits (beyond them |value| 10^D overflows), its sign,
+// the point and up to 10 decimals.
+inline constexpr std::size_t MaxResultText = 320;
 
-// Whether result i (0 to 2) is written as the windows' text,
-// Numbers::FormatFixed with the kind's format: without --full, and but for
+// The windows' text of a result, Numbers::FormatFixed with the format f,
+// written to dst (MaxResultText bytes); where its W places do not hold the
+// value's integer digits and sign, the value whole and unpadded
+// (Numbers::FormatFixedWhole) instead of cut.  Returns the end of the text.
+// Raises Geodesy::Error as FormatFixed does.
+char* WriteWindowsText(char* dst, double value, Geodesy::TextFormat f);
+
+// Whether result i (0 to 2) is written as the windows' text
+// (WriteWindowsText with the kind's format): without --full, and but for
 // gk2wgs84's latitude and longitude with --angles dm|dms.
 inline bool WindowsText(const Conversion& c, int i) {
   return !c.full && !(c.angles != AngleOutput::Degrees && i < 2 && c.kind->pipeline == Geodesy::Pipeline::GK2WGS84);
 }
 
 // Writes result i (0 to 2) of the conversion into dst (MaxResultText
-// bytes): the windows' text, 17 significant digits (--full) or, for
+// bytes): the windows' text (whole where it does not fit), 17 significant
+// digits (--full) or, for
 // gk2wgs84's latitude and longitude, a text in degrees and minutes or
 // seconds.  Returns the text.  `bare` leaves out the padding blanks of the
 // windows' texts and `decimalMark` is written as the decimal mark, as for a

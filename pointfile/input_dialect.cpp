@@ -35,9 +35,11 @@ bool Fits(LineKind k, bool columnsChosen) {
   }
 }
 
-// The decimal mark of the values of the settling line, for writing back.
+// The decimal mark of the values of the settling line, for writing back:
+// that of a ";"-separated line's values (a comma when they have none), a
+// comma for a TAB-separated line when one of its values has one.
 char DecimalMarkOf(std::string_view line, Separator s, const PointFields& p) {
-  if (s != Separator::Semicolon) return '.';
+  if (s != Separator::Semicolon && s != Separator::Tab) return '.';
   bool point = false;
   for (int i = 0; i < p.count; ++i) {
     const ValueField& w = p.where[i];
@@ -45,10 +47,11 @@ char DecimalMarkOf(std::string_view line, Separator s, const PointFields& p) {
     if (text.find(',') != std::string_view::npos) return ',';
     point = point || text.find('.') != std::string_view::npos;
   }
-  return point ? '.' : ',';
+  return point || s == Separator::Tab ? '.' : ',';
 }
 
-// Whether a field of the line split at s is a value as a whole.
+// Whether a field of the line split at s is a value as a whole, or a
+// number but for its thousands separators.
 bool AnyFieldHoldsValue(std::string_view line, Separator s, bool angles) {
   FieldCursor cursor(line, s);
   Field f;
@@ -57,9 +60,17 @@ bool AnyFieldHoldsValue(std::string_view line, Separator s, bool angles) {
     const std::string text = f.quoting == Quoting::Escaped
                                  ? Unquote(line, f)
                                  : std::string(line.substr(f.textBegin, f.textEnd - f.textBegin));
-    if (HoldsValue(text, s, angles)) return true;
+    if (HoldsValue(text, s, angles) || HasThousandsSeparators(text)) return true;
   }
   return false;
+}
+
+// The number of fields of a line split at s.
+int FieldCount(std::string_view line, Separator s) {
+  FieldCursor cursor(line, s);
+  int n = 0;
+  for (Field f; cursor.Next(f);) ++n;
+  return n;
 }
 
 std::string AmbiguityMessage(const PointFields& p, PointShape shape) {
@@ -166,7 +177,8 @@ bool IsHeader(std::string_view line, bool angles, std::optional<Separator> separ
     d.angles = angles;
     d.values = 0;  // two values in a row are enough
     PointFields p{};
-    if (ReadPoint(line, d, p) != LineKind::NoPoint) return false;
+    const LineKind k = ReadPoint(line, d, p);
+    if (k != LineKind::NoPoint && k != LineKind::ThousandsSeparators) return false;
   }
   return true;
 }
@@ -263,7 +275,30 @@ InputDialect::Outcome InputDialect::Decide(std::string_view line, const Reading&
   }
   kind = r.kind;
   point = r.point;
+  RenameHeader(line, r.point);
   return Outcome::Decided;
+}
+
+void InputDialect::RenameHeader(std::string_view line, const PointFields& point) {
+  writtenHeader_ = header_;
+  if (!header_) return;
+  // A blank-separated header may be a title of a few words: only names of
+  // -c say it names the columns.
+  if (dialect_.separator == Separator::Blanks && !(columns_.given && columns_.HasNames())) return;
+  HeaderColumns columns;
+  columns.separator = dialect_.separator;
+  columns.count = point.count;
+  for (int i = 0; i < point.count; ++i) {
+    if (columns_.given) {
+      columns.fields[i] = dialect_.column[i];
+      continue;
+    }
+    // Without chosen columns the header's fields line up with those of the
+    // line.
+    columns.fields[i] = point.where[i].field;
+  }
+  columns.lineFields = columns_.given ? 0 : FieldCount(line, dialect_.separator);
+  if (std::optional<std::string> renamed = RenamedHeader(*header_, columns, names_)) writtenHeader_ = std::move(renamed);
 }
 
 std::string InputDialect::MissingNames() const {

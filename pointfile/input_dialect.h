@@ -13,7 +13,14 @@
 //   does not count - unless the line, split at it, holds another point:
 //   then nobody can tell which one is meant.  The decimal mark written back
 //   into a ";"-separated input is the one of that line's values (a comma
-//   when they have none).
+//   when they have none).  A TAB-separated input whose settling line has a
+//   value with a decimal comma is a spreadsheet's block (its clipboard, its
+//   text export): it gets commas written back, like ";"; with no comma in
+//   that line's values (decimal points, or whole numbers) the windows'
+//   texts with decimal points, as TAB-separated files always got them.
+// - The header's names over the point's columns are those of the
+//   conversion's results where the header names these columns
+//   (header_names.h): WrittenHeader().
 // - When that line is ambiguous (more than three values in a row, or
 //   another point at another separator), or the named columns are not in
 //   the header, the input is not converted at all: a message names the
@@ -26,6 +33,7 @@
 #include <string>
 #include <string_view>
 
+#include "pointfile/header_names.h"
 #include "pointfile/point_reader.h"
 
 namespace PointFile {
@@ -61,7 +69,9 @@ struct PointShape {
 // value only as a whole; the fields are those of `separator` (--separator),
 // else of the line's own separator (the first of ";", TAB and "," in it,
 // else blanks), and a line that split at another separator holds two or
-// three values in a row is no header either.
+// three values in a row is no header either.  Among its own fields a number
+// with thousands separators counts as a value (its line is a bad line that
+// says so).
 bool IsHeader(std::string_view line, bool angles, std::optional<Separator> separator = std::nullopt);
 
 // The separator a line shows on its own: the first of ";", TAB and "," it
@@ -97,6 +107,10 @@ class InputDialect {
     Separator,  // --separator
   };
 
+  // The names of the conversion's results, written over the header's
+  // names of the point's columns (header_names.h); none by default.
+  void SetColumnNames(const ColumnNames& names) { names_ = names; }
+
   // Takes the next line while the rules are not settled.
   Outcome Settle(std::string_view line, LineKind& kind, PointFields& point);
 
@@ -109,6 +123,9 @@ class InputDialect {
   const PointDialect& Dialect() const { return dialect_; }
   // The header line, once one has passed.
   const std::optional<std::string>& Header() const { return header_; }
+  // The header as a conversion writes it, once the rules are settled: with
+  // the names of SetColumnNames where it names the point's columns.
+  const std::optional<std::string>& WrittenHeader() const { return writtenHeader_; }
   // The German message for Stop, without the program's name and line number.
   const std::string& StopMessage() const { return stop_; }
   StopChoice StopChoiceNeeded() const { return stopChoice_; }
@@ -138,6 +155,8 @@ class InputDialect {
   bool ReadUnderSeparators(std::string_view line, Reading& r, LineKind& kind, PointFields& point);
   Outcome Decide(std::string_view line, const Reading& r, LineKind& kind, PointFields& point);
   std::string MissingNames() const;
+  // The header with the names over the columns of the settling line's point.
+  void RenameHeader(std::string_view line, const PointFields& point);
   void Stop(std::string message, StopChoice choice);
 
   ColumnChoice columns_;
@@ -145,6 +164,8 @@ class InputDialect {
   std::optional<Separator> separator_;
   bool firstLineSeen_ = false;
   std::optional<std::string> header_;
+  std::optional<std::string> writtenHeader_;
+  ColumnNames names_;
   bool decided_ = false;
   PointDialect dialect_;
   std::string stop_;

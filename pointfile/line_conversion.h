@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pointfile/header_names.h"
 #include "pointfile/input_dialect.h"
 #include "pointfile/point_reader.h"
 
@@ -44,6 +45,13 @@ class LineConversion {
 
   // What a point line holds.
   virtual PointShape Shape() const = 0;
+
+  // The names of the results, written over the header's (header_names.h).
+  virtual ColumnNames Names() const { return {}; }
+
+  // Whether the texts written for a point hold characters beyond ASCII
+  // (the degree sign of --angles dm|dms).
+  virtual bool PointTextsBeyondAscii() const { return false; }
 
   // A converter of its own for one thread; called on that thread.
   virtual std::unique_ptr<LineConverter> NewConverter() const = 0;

@@ -19,7 +19,7 @@ static_assert(MaxResultText >= Numbers::DecimalPointFallbackRoom && MaxResultTex
 class TransformConverter : public LineConverter {
  public:
   TransformConverter(const TransformChoice& choice, Official::Transformer transformer)
-      : choice_(choice), transformer_(std::move(transformer)) {}
+      : choice_(choice), zonePrefixed_(ZonePrefixedUtm(choice)), transformer_(std::move(transformer)) {}
 
   bool Append(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,
               std::string& reason) override {
@@ -27,6 +27,10 @@ class TransformConverter : public LineConverter {
     Official::Result r;
     try {
       r = transformer_.Transform(choice_.from, choice_.to, in);
+      // The zone the point's longitude gives, then the easting with it in front.
+      if (zonePrefixed_) {
+        r = transformer_.Transform(choice_.from, {Official::Family::Etrs89UtmZonePrefix, r.target.zone, 0}, in);
+      }
     } catch (const Official::Error& e) {
       reason = e.what();
       return false;
@@ -74,6 +78,7 @@ class TransformConverter : public LineConverter {
   };
 
   const TransformChoice& choice_;
+  const bool zonePrefixed_;
   Official::Transformer transformer_;
   Used last_;
   std::vector<Used> used_;
@@ -84,6 +89,25 @@ class TransformConverter : public LineConverter {
 
 PointShape TransformShape(const TransformChoice& choice) {
   return {choice.fromAxes.angular && choice.fromAxes.degrees && choice.fromAxes.latitudeFirst, true};
+}
+
+bool ZonePrefixedUtm(const TransformChoice& choice) {
+  return choice.to.family == Official::Family::Etrs89Utm && choice.to.zone == 0;
+}
+
+void PrepareTargets(const TransformChoice& choice, Official::Transformer& transformer) {
+  transformer.Prepare(choice.from, choice.to);
+  if (!ZonePrefixedUtm(choice)) return;
+  const Official::ZoneRange zones = Official::Zones(Official::Family::Etrs89UtmZonePrefix);
+  for (int zone = zones.first; zone <= zones.last; ++zone) {
+    transformer.Prepare(choice.from, {Official::Family::Etrs89UtmZonePrefix, zone, 0});
+  }
+}
+
+ColumnNames OfficialLines::Names() const { return TransformColumnNames(choice_.to, choice_.toAxes); }
+
+bool OfficialLines::PointTextsBeyondAscii() const {
+  return choice_.angles != AngleOutput::Degrees && choice_.toAxes.angular && choice_.toAxes.degrees;
 }
 
 std::string_view WriteTransformed(const TransformChoice& choice, int i, double value, char decimalMark, char* dst) {
@@ -103,7 +127,10 @@ std::string_view WriteTransformed(const TransformChoice& choice, int i, double v
 }
 
 std::string OperationNote(const TransformChoice& choice, const Official::Result& result) {
-  std::string note = Official::SystemName(choice.from) + " → " + Official::SystemName(result.target) + ": ";
+  // utm as the user named it, with the zone of the point.
+  Official::System target = result.target;
+  if (choice.to.family == Official::Family::Etrs89Utm) target.family = Official::Family::Etrs89Utm;
+  std::string note = Official::SystemName(choice.from) + " → " + Official::SystemName(target) + ": ";
   return note + (result.operation ? Official::OperationSummary(*result.operation) : std::string("?"));
 }
 

@@ -2,6 +2,10 @@
 // point stream converts them, beside the classic conversions of
 // classic_lines.h: the lines of gkconv transform.
 //
+// The target utm (the zone of each point) is written as utm32z and utm33z
+// write it, the zone in front of the easting (32691634.629): the easting
+// alone would not tell the zones of a file across 12° E apart.
+//
 // A point line holds the two coordinates of the source system in its own
 // order (system_names.h: easting, northing; latitude, longitude for etrs89,
 // in any angle form of angle_text.h; PROJ's order for EPSG:n) and an
@@ -36,6 +40,15 @@ struct TransformChoice {
 // latitude, then longitude in degrees; the height optional.
 PointShape TransformShape(const TransformChoice& choice);
 
+// Whether the points go into utm without a zone: each into the zone its
+// longitude gives, written as utm32z and utm33z write it.
+bool ZonePrefixedUtm(const TransformChoice& choice);
+
+// Prepares the transformer for the choice's systems (for utm without a zone
+// those of the zones in front of the easting as well).  Raises as
+// Official::Transformer::Prepare.
+void PrepareTargets(const TransformChoice& choice, Official::Transformer& transformer);
+
 // Writes result i (0 or 1) of a point converted into choice.to into dst
 // (MaxResultText bytes) with the given decimal mark; returns the text.
 std::string_view WriteTransformed(const TransformChoice& choice, int i, double value, char decimalMark, char* dst);
@@ -48,6 +61,8 @@ class OfficialLines : public LineConversion {
   explicit OfficialLines(const TransformChoice& choice) : choice_(choice) {}
 
   PointShape Shape() const override { return TransformShape(choice_); }
+  ColumnNames Names() const override;
+  bool PointTextsBeyondAscii() const override;
   std::unique_ptr<LineConverter> NewConverter() const override;
   // A converter with a transformer made beforehand (on any thread), which
   // keeps the operations it prepared.

@@ -494,6 +494,22 @@ LineKind ReadColumns(std::string_view line, const PointDialect& d, PointFields& 
   return Settle(line, v, count, d, point);
 }
 
+// The 1-based number of the first field (or of field `only`, 0-based, when
+// it is not -1) that is no value but a number with thousands separators;
+// 0 for none.
+int ThousandsField(std::string_view line, const PointDialect& d, int only) {
+  FieldCursor cursor(line, d.separator);
+  Field f;
+  for (int n = 0; cursor.Next(f); ++n) {
+    if (only >= 0 && n != only) continue;
+    if (f.quoting == Quoting::Broken) continue;
+    const std::string_view text = line.substr(f.textBegin, f.textEnd - f.textBegin);
+    if (HasThousandsSeparators(text) && !HoldsValue(text, d.separator, d.angles)) return n + 1;
+    if (n == only) break;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string_view DecimalSeparatorOf(Separator s) { return s == Separator::Comma ? "" : ","; }
@@ -507,7 +523,37 @@ bool HoldsValue(std::string_view text, Separator s, bool angles) {
 bool IsPassThrough(std::string_view line) {
   std::size_t first = 0;
   while (first < line.size() && IsBlank(line[first])) ++first;
-  return first == line.size() || line[first] == '#';
+  if (first == line.size() || line[first] == '#') return true;
+  if (line[first] != ';' && line[first] != ',') return false;
+  // A spreadsheet's empty row: separators and blanks only.
+  for (std::size_t i = first + 1; i < line.size(); ++i) {
+    if (!IsBlank(line[i]) && line[i] != ';' && line[i] != ',') return false;
+  }
+  return true;
+}
+
+bool HasThousandsSeparators(std::string_view text) {
+  text = Trimmed(text);
+  std::size_t i = 0;
+  const auto digits = [&text, &i] {
+    const std::size_t start = i;
+    while (i < text.size() && Numbers::IsDigit(text[i])) ++i;
+    return i - start;
+  };
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  const std::size_t lead = digits();
+  if (lead < 1 || lead > 3 || i == text.size()) return false;
+  const char group = text[i];
+  if (group != '.' && group != ',') return false;
+  while (i < text.size() && text[i] == group) {
+    ++i;
+    if (digits() != 3) return false;
+  }
+  if (i == text.size()) return true;
+  const char decimal = group == '.' ? ',' : '.';
+  if (text[i] != decimal) return false;
+  ++i;
+  return digits() >= 1 && i == text.size();
 }
 
 LineKind ReadPoint(std::string_view line, const PointDialect& d, PointFields& point) {
@@ -516,12 +562,24 @@ LineKind ReadPoint(std::string_view line, const PointDialect& d, PointFields& po
   if (d.separator == Separator::Blanks && !d.columnsChosen && ReadPlainLine(line, d, point)) return LineKind::Point;
   point = PointFields();
   if (IsPassThrough(line)) return LineKind::PassThrough;
-  if (!d.columnsChosen) return ReadRun(line, d, point);
-  if (d.separator != Separator::Blanks) {
-    if (ReadPlainColumns(line, d, point)) return LineKind::Point;
+  LineKind kind;
+  if (!d.columnsChosen) {
+    kind = ReadRun(line, d, point);
+  } else if (d.separator != Separator::Blanks && ReadPlainColumns(line, d, point)) {
+    return LineKind::Point;
+  } else {
     point = PointFields();
+    kind = ReadColumns(line, d, point);
   }
-  return ReadColumns(line, d, point);
+  if (kind == LineKind::NoPoint || kind == LineKind::NotAValue) {
+    // A number that only its thousands separators keep from being one.
+    const int only = kind == LineKind::NotAValue ? point.badColumn - 1 : -1;
+    if (const int field = ThousandsField(line, d, only)) {
+      point.badColumn = field;
+      return LineKind::ThousandsSeparators;
+    }
+  }
+  return kind;
 }
 
 }  // namespace PointFile

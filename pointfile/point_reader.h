@@ -4,7 +4,8 @@
 // input_dialect.h): the separator of its fields and, when the user names
 // them (-c), the fields that hold the point.  With them a line is read here:
 //
-// - An empty line and a "#" line pass through.
+// - An empty line, a "#" line and a row of empty fields (";;;", ",,,", as a
+//   spreadsheet writes an empty row; a line of TABs is empty) pass through.
 // - With chosen columns the chosen fields are the point's values; every
 //   other field passes through.
 // - Without, the point is the first run of consecutive values: what stands
@@ -54,6 +55,9 @@ enum class LineKind {
   BrokenAngle,      // an angle that breaks a rule (minutes of 60, ...)
   SpansColumn,      // a chosen angle (N53 50.29794) takes in another chosen column (badColumn)
   WrongHemisphere,  // N or S on the longitude, E, O or W on the latitude
+  // Of a line without a point: a field that is a number but for its
+  // thousands separators, 3.477.000,00 or 3,477,000.00 (badColumn).
+  ThousandsSeparators,
 };
 
 // One value of the point: where it stands and how it was written.
@@ -71,7 +75,7 @@ struct PointFields {
   // The three values stand side by side in order with only blanks between
   // them (always so without chosen columns).
   bool sideBySide = true;
-  int badColumn = 0;  // 1-based, for MissingColumn and NotAValue
+  int badColumn = 0;  // 1-based, for MissingColumn, NotAValue and ThousandsSeparators
   // For Ambiguous: 1-based field numbers of the point's values when the
   // first field of the run (or the lone letter in front of it) is a point
   // number or name, 0 when unknown: of a run of more values than a point
@@ -89,8 +93,16 @@ LineKind ReadPoint(std::string_view line, const PointDialect& dialect, PointFiel
 // angles are read), also one beyond the range of a double.
 bool HoldsValue(std::string_view text, Separator s, bool angles);
 
-// An empty line or a "#" comment.
+// An empty line, a "#" comment, or a row of empty fields: nothing but
+// blanks, ";" and ",".
 bool IsPassThrough(std::string_view line);
+
+// Whether the text of a field (blanks around it allowed) is digits in
+// groups of three behind one to three, separated by "." with a decimal
+// comma or by "," with a decimal point: 3.477.000,00, 3.477.000, 3,477.5.
+// A reader takes no such text for a number; the user removes the
+// separators.
+bool HasThousandsSeparators(std::string_view text);
 
 // The decimal separator besides "." that the fields of a separator take
 // ("," for all but the English CSV).

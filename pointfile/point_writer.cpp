@@ -21,7 +21,7 @@ bool IsCsv(const PointDialect& d) { return d.separator == Separator::Semicolon |
 
 }  // namespace
 
-bool BareTexts(const PointDialect& d, const ValueField& where) { return IsCsv(d) || where.quoted; }
+bool BareTexts(const PointDialect& d, const ValueField& where) { return SpreadsheetTexts(d) || where.quoted; }
 
 void AppendPointLine(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,
                      const std::array<std::string_view, 3>& texts, int count, bool mayQuote) {
@@ -78,8 +78,8 @@ void AppendPointLine(std::string& out, std::string_view line, const PointFields&
       !where[1].quoted && !where[2].quoted) {
     // The common line: the three texts written side by side, joined by
     // TAB, and appended at once in place of the values (as below, without
-    // the copies of each text).  A windows' text there is FormatFixed's
-    // text as it is.
+    // the copies of each text).  A windows' text there is written as it
+    // is, with its padding.
     char joined[3 * (MaxResultText + 1)];
     char* q = joined;
     for (int i = 0; i < 3; ++i) {
@@ -87,7 +87,7 @@ void AppendPointLine(std::string& out, std::string_view line, const PointFields&
       const double value = results[static_cast<std::size_t>(i)];
       if (WindowsText(c, i)) {
         const Geodesy::TextFormat f = c.kind->results[static_cast<std::size_t>(i)];
-        q = Numbers::WriteFormatFixed(q, value, f.W, f.D);
+        q = WriteWindowsText(q, value, f);
       } else {
         q += WriteResult(c, i, value, false, '.', q).size();
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/code_page.h"
 #include "files/text_file.h"
 #include "pointfile/bad_lines.h"
 #include "pointfile/chunk_lines.h"
@@ -10,40 +11,55 @@
 namespace PointFile {
 namespace {
 
-// The length of the UTF-8 sequence that starts with byte c, 0 for a byte
-// that starts none.
-int SequenceLength(unsigned char c) {
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) return 2;
-  if (c >= 0xE0 && c <= 0xEF) return 3;
-  if (c >= 0xF0 && c <= 0xF4) return 4;
-  return 0;
-}
-
 // The lines of the input up to maxLines, with the rules they settle.
 class PreviewReader {
  public:
   PreviewReader(PointShape shape, const PreviewOptions& options)
-      : options_(options), dialect_(options.columns, shape, options.separator) {}
+      : options_(options), dialect_(options.columns, shape, options.separator) {
+    dialect_.SetColumnNames(options.names);
+    if (options.encoding) Settled(*options.encoding, SettledBy::Option, 0);
+  }
 
-  // Takes the lines of a chunk; false when enough lines are read.
+  // The byte-order mark settles UTF-8.
+  void ByteOrderMark() {
+    if (encoding_ == TextEncoding::Ascii) Settled(TextEncoding::Utf8, SettledBy::ByteOrderMark, 0);
+  }
+
+  // Takes the lines of a chunk; false when enough lines are read.  The
+  // chunk's first line beyond ASCII settles the encoding as a conversion
+  // settles it where the conversion's own texts do not come first (within
+  // the first megabyte).
   bool Take(const Chunk& chunk, Preview& p) {
+    std::uint64_t first = 0;
+    if (encoding_ == TextEncoding::Ascii) {
+      const FirstBeyondAscii f = FindFirstBeyondAscii(chunk);
+      if (f.line != 0 && chunk.firstLine == 1 && f.offset < LookAhead) first = f.line;
+    }
     std::string_view text = chunk.text;
     std::uint64_t n = chunk.firstLine;
     for (; !text.empty() && p.lines.size() < options_.maxLines; ++n) {
       bool crLf;
       const std::string_view line = CutLine(text, crLf);
       if (n == 1) p.crLf = crLf;
+      if (n == first) Settled(IsUtf8(line) ? TextEncoding::Utf8 : TextEncoding::Other, SettledBy::Line, n);
       PreviewLine& l = p.lines.emplace_back();
       l.number = n;
-      l.text = line;
+      l.text = encoding_ == TextEncoding::Other && !IsAscii(line) ? Files::Cp1252ToUtf8(line) : std::string(line);
       const bool overlong = std::find(chunk.overlong.begin(), chunk.overlong.end(), n) != chunk.overlong.end();
       if (overlong || line.size() > MaxLineLength) {
         l.kind = LineKind::NoPoint;
         l.reason = OverlongReason();
+      } else if (encoding_ == TextEncoding::Utf8 && !IsUtf8(line)) {
+        l.kind = LineKind::NoPoint;
+        l.reason = NotUtf8Reason(settledBy_, settledAt_);
+        l.text = Files::Cp1252ToUtf8(line);  // shown as well as it goes
       } else if (!p.stopped) {
         Read(l, p);
       }
+    }
+    if (first != 0 && encoding_ == TextEncoding::Ascii) {
+      // Beyond the lines listed.
+      Settled(FindFirstBeyondAscii(chunk).utf8 ? TextEncoding::Utf8 : TextEncoding::Other, SettledBy::Line, first);
     }
     return p.lines.size() < options_.maxLines;
   }
@@ -53,10 +69,9 @@ class PreviewReader {
     p.decided = dialect_.Decided();
     p.dialect = dialect_.Dialect();
     p.header = dialect_.Header();
-    for (PreviewLine& l : p.lines) {
-      l.fields = FieldTexts(l.text, SeparatorOf(l.text));
-      p.encoding = std::max(p.encoding, EncodingOf(l.text));  // the least plain of them
-    }
+    p.writtenHeader = dialect_.WrittenHeader();
+    p.encoding = encoding_;
+    for (PreviewLine& l : p.lines) l.fields = FieldTexts(l.text, SeparatorOf(l.text));
     if (p.header) p.headerFields = FieldTexts(*p.header, SeparatorOf(*p.header));
   }
 
@@ -92,25 +107,20 @@ class PreviewReader {
     return OwnSeparator(line);
   }
 
+  void Settled(TextEncoding encoding, SettledBy by, std::uint64_t at) {
+    encoding_ = encoding;
+    settledBy_ = by;
+    settledAt_ = at;
+  }
+
   const PreviewOptions& options_;
   InputDialect dialect_;
+  TextEncoding encoding_ = TextEncoding::Ascii;
+  SettledBy settledBy_ = SettledBy::Nothing;
+  std::uint64_t settledAt_ = 0;
 };
 
 }  // namespace
-
-TextEncoding EncodingOf(std::string_view text) {
-  TextEncoding encoding = TextEncoding::Ascii;
-  for (std::size_t i = 0; i < text.size();) {
-    const int length = SequenceLength(static_cast<unsigned char>(text[i]));
-    if (length == 0 || i + length > text.size()) return TextEncoding::Other;
-    for (int k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return TextEncoding::Other;
-    }
-    if (length > 1) encoding = TextEncoding::Utf8;
-    i += static_cast<std::size_t>(length);
-  }
-  return encoding;
-}
 
 Preview ReadPreview(const Source& in, PointShape shape, const PreviewOptions& options) {
   Preview p;
@@ -121,6 +131,7 @@ Preview ReadPreview(const Source& in, PointShape shape, const PreviewOptions& op
     if (first && std::string_view(chunk.text).starts_with(Files::Utf8Bom)) {
       chunk.text.erase(0, Files::Utf8Bom.size());
       p.byteOrderMark = true;
+      reader.ByteOrderMark();
     }
     if (!reader.Take(chunk, p)) break;
   }

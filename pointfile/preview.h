@@ -13,20 +13,15 @@
 #include "pointfile/input_dialect.h"
 #include "pointfile/point_reader.h"
 #include "pointfile/stream_io.h"
+#include "pointfile/text_encoding.h"
 
 namespace PointFile {
 
-// How the text of the previewed lines is encoded (in this order, from the
-// plainest).
-enum class TextEncoding {
-  Ascii,  // no byte above 127
-  Utf8,   // valid UTF-8 with other characters
-  Other,  // not UTF-8: a Windows code page such as Windows-1252
-};
-
 struct PreviewLine {
-  std::uint64_t number = 0;         // 1-based, in the input
-  std::string text;                 // without its line end
+  std::uint64_t number = 0;  // 1-based, in the input
+  // Without its line end, in UTF-8: a line of an input in Windows-1252 is
+  // shown converted (text_encoding.h).
+  std::string text;
   std::vector<std::string> fields;  // split at the preview's separator, quotes read as a CSV reader reads them
   // How a conversion reads the line: PassThrough for an empty line, a
   // comment, the header and every line behind a stop; Ambiguous for the
@@ -40,6 +35,9 @@ struct PreviewLine {
 struct Preview {
   std::vector<PreviewLine> lines;  // the first lines of the input
   bool byteOrderMark = false;      // a UTF-8 byte-order mark at the start
+  // The encoding the input is read and written in, as the chunk read
+  // settles it (text_encoding.h): Ascii while nothing settles it, Other for
+  // Windows-1252.
   TextEncoding encoding = TextEncoding::Ascii;
   bool crLf = false;  // the first line ends with CR LF
 
@@ -51,6 +49,10 @@ struct Preview {
   PointDialect dialect;
   std::optional<std::string> header;
   std::vector<std::string> headerFields;
+  // The header as a conversion writes it, once a line settled the rules:
+  // with PreviewOptions::names over the point's columns where it names
+  // them (header_names.h).
+  std::optional<std::string> writtenHeader;
 
   // The input cannot be read unambiguously: a conversion converts nothing
   // of it and gives `stopMessage` (as gkconv does: "gkconv: NAME, Zeile N:
@@ -68,14 +70,13 @@ struct PreviewOptions {
   std::string name;           // the input's name in the stop message; empty for standard input
   ColumnChoice columns;       // as for the conversion (-c)
   std::optional<Separator> separator;  // --separator
+  std::optional<TextEncoding> encoding;  // --encoding
+  ColumnNames names;                   // of the conversion's results (LineConversion::Names)
 };
 
 // Reads the first options.maxLines lines of the input (at least as far as
 // the chunk they lie in) with the rules of a conversion of the given shape
 // (LineConversion::Shape).
 Preview ReadPreview(const Source& in, PointShape shape, const PreviewOptions& options);
-
-// The encoding of a text.
-TextEncoding EncodingOf(std::string_view text);
 
 }  // namespace PointFile

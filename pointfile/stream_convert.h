@@ -17,6 +17,7 @@
 #include "pointfile/input_dialect.h"
 #include "pointfile/line_conversion.h"
 #include "pointfile/stream_io.h"
+#include "pointfile/text_encoding.h"
 
 namespace PointFile {
 
@@ -32,6 +33,9 @@ struct StreamOptions {
   unsigned threads = 1;   // converting threads for inputs of more than one chunk
   ColumnChoice columns;   // -c
   std::optional<Separator> separator;  // --separator
+  // --encoding: Utf8 or Other (Windows-1252) for the whole input; none:
+  // settled by the input (text_encoding.h).
+  std::optional<TextEncoding> encoding;
   // Nothing has been written to the output yet (it is the input's own, or
   // the first of several inputs that writes): only then is a byte-order mark
   // of the input written back, which belongs at the start of a file alone.
@@ -54,6 +58,9 @@ struct StreamResult {
   // `lines` and nothing behind them.
   bool cancelled = false;
   std::uint64_t lines = 0;  // lines whose output is written
+  // The encoding the input was read and written in: Ascii when nothing
+  // settled it (no byte above 127 in it nor in the converter's texts).
+  TextEncoding encoding = TextEncoding::Ascii;
 };
 
 // The converters of a conversion: each converts one chunk at a time, and
@@ -76,9 +83,12 @@ class ConverterPool {
   std::vector<std::unique_ptr<LineConverter>> idle_;
 };
 
-// Converts every line with the rules of the input (input_dialect.h): a
-// point line becomes its converted line, an empty or "#" line and the
-// header pass through, a bad line becomes "# Fehler in Zeile N: ..." and a
+// Converts every line with the rules of the input (input_dialect.h), read
+// and written in its encoding (text_encoding.h): a point line becomes its
+// converted line, an empty or "#" line passes through, and so does the
+// header, with the names of the results over the point's columns where it
+// names them and the rules are settled within the first megabyte
+// (header_names.h); a bad line becomes "# Fehler in Zeile N: ..." and a
 // message on `messages`.  A UTF-8 byte-order mark at the start is written
 // back at the start when options.atOutputStart.  Each note of the
 // converters (the operations used) goes to `messages` once, as

@@ -16,73 +16,24 @@
 namespace Windows {
 namespace {
 
-const Geodesy::ConversionKind& KindOf(FileConversion c) {
-  switch (c) {
-    case FileConversion::WGS2GK:
-      return Geodesy::WGS2GKKind;
-    case FileConversion::GK2WGS84:
-      return Geodesy::GK2WGS84Kind;
-    default:
-      return Geodesy::Krass2BesselKind;
-  }
-}
-
-bool TakesStrip(FileConversion c) { return c == FileConversion::Krass2Bessel || c == FileConversion::WGS2GK; }
-
 bool TakesAngles(FileConversion c) { return c == FileConversion::GK2WGS84 || c == FileConversion::Transform; }
 
-const char* AnglesWord(PointFile::AngleOutput a) {
-  return a == PointFile::AngleOutput::Minutes ? "dm" : a == PointFile::AngleOutput::Seconds ? "dms" : "dd";
-}
-
-const char* SeparatorWord(PointFile::Separator s) {
-  switch (s) {
-    case PointFile::Separator::Semicolon:
-      return "semicolon";
-    case PointFile::Separator::Tab:
-      return "tab";
-    case PointFile::Separator::Comma:
-      return "comma";
-    case PointFile::Separator::Blanks:
-      break;
+// The parameters of gk2wgs84 read from the profile file the job names.
+Geodesy::ShiftParameters ProfileParams(const std::string& path) {
+  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::fclose(f);
+  } else {
+    throw JobError("Parameterdatei \"" + path + "\" kann nicht gelesen werden");
   }
-  return "blank";
-}
-
-// -c as numbers: "2,3,4".
-std::string ColumnsWord(const PointFile::ColumnChoice& c) {
-  std::string word;
-  for (int i = 0; i < c.count; ++i) {
-    if (i) word += ',';
-    word += c.numbers[i] ? std::to_string(c.numbers[i]) : c.names[i];
+  try {
+    Settings::ShiftParamsReading reading = Settings::ReadShiftParams(path);
+    // gkconv stops on a value that is not one number; so does the window
+    if (!reading.problems.empty()) throw JobError(Settings::ShiftProblemsText(path, reading.problems));
+    return reading.params;
+  } catch (const Geodesy::Error& e) {
+    throw JobError("Parameterdatei \"" + path + "\": " + e.Description() + " (Fehler " + std::to_string(e.Number()) +
+                   ")");
   }
-  return word;
-}
-
-// The built-in parameters as --params takes them: the default texts of
-// the profile file, which both read to the same numbers.
-std::string DefaultParamsWord() {
-  std::string word;
-  for (const Settings::ShiftKey& k : Settings::ShiftKeys) {
-    if (!word.empty()) word += ',';
-    word += k.defaultText;
-  }
-  return word;
-}
-
-// The built-in parameters read from DefaultParamsWord as gkconv reads --params.
-Geodesy::ShiftParameters DefaultParams() {
-  Geodesy::ShiftParameters p{};
-  for (const Settings::ShiftKey& k : Settings::ShiftKeys) {
-    if (Numbers::TryBoxNumber(k.defaultText, "", p.*k.field) != 0) throw JobError("eingebaute Parameter unlesbar");
-  }
-  return p;
-}
-
-// A character the shell takes as it is, outside quotes.
-bool PlainShellCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         std::string_view("_-+./:=,@%").find(c) != std::string_view::npos;
 }
 
 // A converter that counts the points it converted, in steps of a batch of
@@ -128,6 +79,8 @@ class PreparedJob::CountingLines : public PointFile::LineConversion {
   CountingLines(const PointFile::LineConversion& inner, std::atomic<std::uint64_t>& points)
       : inner_(inner), points_(points) {}
   PointFile::PointShape Shape() const override { return inner_.Shape(); }
+  PointFile::ColumnNames Names() const override { return inner_.Names(); }
+  bool PointTextsBeyondAscii() const override { return inner_.PointTextsBeyondAscii(); }
   std::unique_ptr<PointFile::LineConverter> NewConverter() const override { return Wrap(inner_.NewConverter()); }
   std::unique_ptr<PointFile::LineConverter> Wrap(std::unique_ptr<PointFile::LineConverter> converter) const {
     return std::make_unique<CountingConverter>(std::move(converter), points_);
@@ -138,83 +91,39 @@ class PreparedJob::CountingLines : public PointFile::LineConversion {
   std::atomic<std::uint64_t>& points_;
 };
 
-const char* CommandName(FileConversion conversion) {
-  switch (conversion) {
-    case FileConversion::Krass2Bessel:
-      return "krass2bessel";
-    case FileConversion::WGS2GK:
-      return "wgs2gk";
-    case FileConversion::GK2WGS84:
-      return "gk2wgs84";
-    case FileConversion::Transform:
-      break;
-  }
-  return "transform";
-}
-
-std::vector<std::string> GkconvArguments(const FileJob& job, const InputChoice& choice) {
-  std::vector<std::string> args = {CommandName(job.conversion)};
-  if (job.conversion == FileConversion::Transform) args.insert(args.end(), {"--from", job.from, "--to", job.to});
-  if (job.conversion == FileConversion::Krass2Bessel && job.ownStrip) {
-    args.emplace_back("--own-strip");
-  } else if (TakesStrip(job.conversion) && job.strip != 0 && job.strip != KindOf(job.conversion).defaultStrip) {
-    args.insert(args.end(), {"--strip", std::to_string(job.strip)});
-  }
-  if (job.conversion == FileConversion::GK2WGS84) {
-    if (job.iniPath.empty()) {
-      args.insert(args.end(), {"--params", DefaultParamsWord()});
-    } else {
-      args.insert(args.end(), {"--ini", job.iniPath});
-    }
-  }
-  if (TakesAngles(job.conversion) && job.angles != PointFile::AngleOutput::Degrees) {
-    args.insert(args.end(), {"--angles", AnglesWord(job.angles)});
-  }
-  if (job.full) args.emplace_back("--full");
-  if (choice.columns.given) args.insert(args.end(), {"-c", ColumnsWord(choice.columns)});
-  if (choice.separator) args.insert(args.end(), {"--separator", SeparatorWord(*choice.separator)});
-  return args;
-}
-
-std::string ShellWord(std::string_view word) {
-  bool plain = !word.empty();
-  for (const char c : word) plain = plain && PlainShellCharacter(c);
-  if (plain) return std::string(word);
-#ifdef _WIN32
-  return "\"" + std::string(word) + "\"";
-#else
-  std::string quoted = "'";
-  for (const char c : word) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
-#endif
+FileJob JobFor(const FileJob& job, const InputChoice& choice, const std::string& input) {
+  FileJob j = job;
+  j.columns = choice.columns;
+  j.separator = choice.separator;
+  j.inputs.clear();
+  if (!input.empty()) j.inputs.push_back(input);
+  return j;
 }
 
 std::string CommandLine(const FileJob& job, const InputChoice& choice, const std::string& input,
                         const std::string& output) {
-  std::string line = "gkconv";
-  for (const std::string& arg : GkconvArguments(job, choice)) line += ' ' + ShellWord(arg);
-  if (!input.empty()) {
-    // Behind "--" a file name that starts with "-" is a file all the same.
-    if (input.starts_with('-')) line += " --";
-    line += ' ' + ShellWord(input);
-  }
-  if (!output.empty()) line += " > " + ShellWord(output);
+  std::string line = PointFile::CommandLineText(JobFor(job, choice, input));
+  if (!output.empty()) line += " > " + PointFile::ShellQuoted(output);
   return line;
 }
 
+// The built-in parameters, read from the default texts of the profile file
+// as gkconv reads --params.
+Geodesy::ShiftParameters BuiltInParams() {
+  Geodesy::ShiftParameters p{};
+  for (const Settings::ShiftKey& k : Settings::ShiftKeys) {
+    if (Numbers::TryBoxNumber(k.defaultText, "", p.*k.field) != 0) throw JobError("eingebaute Parameter unlesbar");
+  }
+  return p;
+}
+
 std::string TargetTag(const FileJob& job) {
-  switch (job.conversion) {
+  switch (job.kind) {
     case FileConversion::Krass2Bessel:
       if (job.ownStrip) return "gk";
       [[fallthrough]];
     case FileConversion::WGS2GK:
-      return "gk" + std::to_string(job.strip ? job.strip : KindOf(job.conversion).defaultStrip);
+      return "gk" + std::to_string(PointFile::ClassicConversion(job, {}).strip);
     case FileConversion::GK2WGS84:
       return "wgs84";
     case FileConversion::Transform:
@@ -241,7 +150,7 @@ std::string DefaultTargetPath(const std::string& input, const FileJob& job) {
 }
 
 PointFile::PointShape ShapeOf(const FileJob& job, Official::Transformer& axes) {
-  if (job.conversion != FileConversion::Transform) return {KindOf(job.conversion).anglesIn, false};
+  if (job.kind != FileConversion::Transform) return {PointFile::ClassicConversion(job, {}).kind->anglesIn, false};
   try {
     PointFile::TransformChoice choice;
     choice.fromAxes = axes.AxesOf(Official::ParseSystem(job.from));
@@ -252,20 +161,14 @@ PointFile::PointShape ShapeOf(const FileJob& job, Official::Transformer& axes) {
 }
 
 PreparedJob::PreparedJob(const FileJob& job, std::atomic<std::uint64_t>& points) : points_(points) {
-  if (job.full && TakesAngles(job.conversion) && job.angles != PointFile::AngleOutput::Degrees) {
+  if (job.full && TakesAngles(job.kind) && job.angles != PointFile::AngleOutput::Degrees) {
     throw JobError("volle Genauigkeit und Winkel in Grad und Minuten schließen einander aus");
   }
   std::optional<Official::Transformer> transformer;
-  if (job.conversion == FileConversion::Transform) {
-    transform_.full = job.full;
-    transform_.angles = job.angles;
+  if (job.kind == FileConversion::Transform) {
     try {
-      transform_.from = Official::ParseSystem(job.from);
-      transform_.to = Official::ParseSystem(job.to);
       transformer.emplace();
-      transform_.fromAxes = transformer->AxesOf(transform_.from);
-      transform_.toAxes = transformer->AxesOf(transform_.to);
-      transformer->Prepare(transform_.from, transform_.to);
+      transform_ = PointFile::TransformChoiceOf(job, *transformer);
     } catch (const Official::Error& e) {
       throw JobError(e.what());
     }
@@ -275,34 +178,8 @@ PreparedJob::PreparedJob(const FileJob& job, std::atomic<std::uint64_t>& points)
     }
     lines_ = std::make_unique<PointFile::OfficialLines>(transform_);
   } else {
-    const Geodesy::ConversionKind& kind = KindOf(job.conversion);
-    classic_.kind = &kind;
-    classic_.strip = job.strip ? job.strip : kind.defaultStrip;
-    classic_.ownStrip = job.conversion == FileConversion::Krass2Bessel && job.ownStrip;
-    classic_.full = job.full;
-    if (job.conversion == FileConversion::GK2WGS84) {
-      classic_.angles = job.angles;
-      if (job.iniPath.empty()) {
-        classic_.params = DefaultParams();
-      } else {
-        if (std::FILE* f = std::fopen(job.iniPath.c_str(), "rb")) {
-          std::fclose(f);
-        } else {
-          throw JobError("Parameterdatei \"" + job.iniPath + "\" kann nicht gelesen werden");
-        }
-        try {
-          Settings::ShiftParamsReading reading = Settings::ReadShiftParams(job.iniPath);
-          // gkconv stops on a value that is not one number; so does the window
-          if (!reading.problems.empty()) {
-            throw JobError(Settings::ShiftProblemsText(job.iniPath, reading.problems));
-          }
-          classic_.params = reading.params;
-        } catch (const Geodesy::Error& e) {
-          throw JobError("Parameterdatei \"" + job.iniPath + "\": " + e.Description() + " (Fehler " +
-                         std::to_string(e.Number()) + ")");
-        }
-      }
-    }
+    const bool profile = job.kind == FileConversion::GK2WGS84 && job.ini && !job.params;
+    classic_ = PointFile::ClassicConversion(job, profile ? ProfileParams(*job.ini) : BuiltInParams());
     lines_ = std::make_unique<PointFile::ClassicLines>(classic_);
   }
   counting_ = std::make_unique<CountingLines>(*lines_, points_);

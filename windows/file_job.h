@@ -1,5 +1,5 @@
 // A conversion of whole point files as the file window sets it up, without
-// Qt: the conversion with its options, what the user chose for one input
+// Qt: gkconv's job (pointfile/job.h) with what the user chose for one input
 // (its columns and its separator), the gkconv command line that does the
 // same, the default name of the converted file, and the conversion made
 // ready to run (the parameters read, PROJ's operations prepared).
@@ -23,25 +23,17 @@
 #include "pointfile/conversion.h"
 #include "pointfile/input_dialect.h"
 #include "pointfile/line_conversion.h"
+#include "pointfile/job.h"
 #include "pointfile/official_lines.h"
 #include "pointfile/stream_convert.h"
 
 namespace Windows {
 
-// The conversions of gkconv that convert point files.
-enum class FileConversion { Krass2Bessel, WGS2GK, GK2WGS84, Transform };
-
-struct FileJob {
-  FileConversion conversion = FileConversion::Krass2Bessel;
-  std::int16_t strip = 0;  // krass2bessel, wgs2gk: the target strip; 0: the conversion's own default
-  bool ownStrip = false;   // krass2bessel: each point stays in its own strip
-  // gk2wgs84: the profile file ("GPS.ini") the parameters are read from
-  // when the job is prepared; empty: the built-in values.
-  std::string iniPath;
-  bool full = false;                                                // 17 significant digits
-  PointFile::AngleOutput angles = PointFile::AngleOutput::Degrees;  // gk2wgs84, transform to degrees
-  std::string from = "gk4", to = "utm32";                           // transform: names of system_names.h
-};
+// The window's job is gkconv's (pointfile/job.h): the conversion with its
+// options; the panel sets the systems of a transform, and for gk2wgs84
+// either the profile file (ini) or, without one, the built-in parameters.
+using FileConversion = PointFile::JobKind;
+using FileJob = PointFile::Job;
 
 // What the user chose for one input: the columns of the point (-c, by
 // number) and the separator (--separator); none: the reader's own rules.
@@ -50,21 +42,20 @@ struct InputChoice {
   std::optional<PointFile::Separator> separator;
 };
 
-// The name of the conversion as gkconv takes it ("krass2bessel", "transform").
-const char* CommandName(FileConversion conversion);
-
-// The arguments of gkconv behind the program name for the job and the
-// choices of an input, without the input and the output.
-std::vector<std::string> GkconvArguments(const FileJob& job, const InputChoice& choice);
-
-// A word as the shell reads it back unchanged (quoted where needed).
-std::string ShellWord(std::string_view word);
+// The job for one input: the window's job with the input's choices; no
+// input for pasted text (gkconv then reads its standard input).
+FileJob JobFor(const FileJob& job, const InputChoice& choice, const std::string& input);
 
 // The command line that converts `input` into `output` as the job does:
-// "gkconv ARGUMENTS INPUT > OUTPUT"; without input gkconv reads its
-// standard input, without output it writes its standard output.
+// "gkconv ARGUMENTS INPUT > OUTPUT" (PointFile::CommandLineText); without
+// input gkconv reads its standard input, without output it writes its
+// standard output.
 std::string CommandLine(const FileJob& job, const InputChoice& choice, const std::string& input,
                         const std::string& output);
+
+// The parameters the windows use without a profile file, as --params
+// names them.
+Geodesy::ShiftParameters BuiltInParams();
 
 // The target system in a file name: "gk3", "gk" (own strip), "wgs84",
 // "utm32", "epsg4326".

@@ -232,13 +232,20 @@ QString FileJobPanel::SystemName(const QComboBox* list, const QSpinBox* epsg) co
 
 FileJob FileJobPanel::Job() const {
   FileJob job;
-  job.conversion = static_cast<FileConversion>(conversion_->currentIndex());
-  if (job.conversion == FileConversion::Krass2Bessel || job.conversion == FileConversion::WGS2GK) {
+  job.kind = static_cast<FileConversion>(conversion_->currentIndex());
+  if (job.kind == FileConversion::Krass2Bessel || job.kind == FileConversion::WGS2GK) {
     job.strip = static_cast<std::int16_t>(strip_->currentData().toInt());
-    job.ownStrip = job.conversion == FileConversion::Krass2Bessel && ownStrip_->isChecked();
+    job.ownStrip = job.kind == FileConversion::Krass2Bessel && ownStrip_->isChecked();
   }
-  if (job.conversion == FileConversion::GK2WGS84) job.iniPath = iniPath_;
-  if (job.conversion == FileConversion::Transform) {
+  if (job.kind == FileConversion::GK2WGS84) {
+    // The parameter file found, or the built-in values named as --params.
+    if (iniPath_.empty()) {
+      job.params = BuiltInParams();
+    } else {
+      job.ini = iniPath_;
+    }
+  }
+  if (job.kind == FileConversion::Transform) {
     job.from = ToUtf8(SystemName(from_, fromEpsg_));
     job.to = ToUtf8(SystemName(to_, toEpsg_));
   }

@@ -5,7 +5,6 @@
 #include <QFont>
 #include <algorithm>
 
-#include "files/code_page.h"
 #include "windows/text.h"
 
 namespace Windows {
@@ -69,7 +68,7 @@ int FilePreviewModel::rowCount(const QModelIndex& parent) const {
 int FilePreviewModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QString FilePreviewModel::Shown(const std::string& text) const {
-  return FromUtf8(preview_.encoding == PointFile::TextEncoding::Other ? Files::Cp1252ToUtf8(text) : text);
+  return FromUtf8(text);  // the preview's lines are UTF-8 whatever the input's encoding
 }
 
 ColumnRole FilePreviewModel::ValueRole(const PointFile::PreviewLine& line, int column) const {

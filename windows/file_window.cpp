@@ -707,6 +707,7 @@ void FileWindow::TakeSuggestion() {
   Input* in = Current();
   if (!in) return;
   const std::array<int, 3> s = in->preview.suggestedColumns;
+  if (s[0] <= 0 || s[1] <= 0) return;  // no suggestion: nothing to take
   PointFile::ColumnChoice columns;
   columns.given = true;
   columns.count = s[2] > 0 ? 3 : 2;

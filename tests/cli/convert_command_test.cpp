@@ -7,6 +7,7 @@
 #include "common/command_run.h"
 #include "common/default_points.h"
 #include "common/temp_dir.h"
+#include "files/code_page.h"
 #include "geodesy/constants.h"
 #include "cli/convert_command.h"
 #include "geodesy/pipelines.h"
@@ -179,6 +180,8 @@ TEST(Gkconv, WrongOptionsExitTwoWithUsage) {
       {"krass2bessel", "--threads", "257"},
       {"krass2bessel", "--threads", "-3"},
       {"krass2bessel", "--separator", "|"},
+      {"krass2bessel", "--encoding", "latin1"},
+      {"krass2bessel", "--encoding"},
   };
   for (const auto& args : cases) {
     const CommandResult r = Gkconv(args);
@@ -233,6 +236,37 @@ TEST(Gkconv, WholeNumbersOfTheOptions) {
                           0),
             0u)
       << far.err;
+}
+
+// A German spreadsheet's CSV in Windows-1252: -c names its columns in
+// UTF-8, as the command line gives them; the file comes back in
+// Windows-1252 with the target's names over the converted columns.
+TEST(Gkconv, SpreadsheetFileInWindows1252WithUmlautsInItsHeader) {
+  TempDir dir;
+  WriteFile(dir.File("punkte.csv"), Files::Utf8ToCp1252("Nr;Rechtswert;Hochwert;Höhe;Ort\r\n"
+                                                        "1;4417782,688;5968198,906;0;Müllerstraße\r\n;;;;\r\n"));
+  const CommandResult r = Gkconv({"gk2wgs84", "--params", ParamsArg(DefaultShift), "-c", "Rechtswert,Hochwert,Höhe",
+                                  dir.File("punkte.csv")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, Files::Utf8ToCp1252("Nr;Breite;Länge;Höhe;Ort\r\n"
+                                       "1;53,8382989507;10,7494210502;37,652;Müllerstraße\r\n;;;;\r\n"));
+  // Read as UTF-8 its lines with umlauts are bad lines that say so.
+  const CommandResult utf8 = Gkconv({"gk2wgs84", "--params", ParamsArg(DefaultShift), "--encoding", "utf8", "-c",
+                                     "Rechtswert,Hochwert,Höhe", dir.File("punkte.csv")});
+  EXPECT_EQ(utf8.status, 1);
+  EXPECT_EQ(utf8.out, "# Fehler in Zeile 1: kein gültiges UTF-8 (--encoding utf8)\r\n"
+                      "# Fehler in Zeile 2: kein gültiges UTF-8 (--encoding utf8)\r\n;;;;\r\n");
+}
+
+// A result too long for the windows' places comes out whole, as a point of
+// the arguments as well as in a file.
+TEST(Gkconv, ResultsTooLongForTheirPlacesAreWrittenWhole) {
+  const CommandResult deep = Gkconv({"gk2wgs84", "--params", ParamsArg(DefaultShift), "4417782.688", "5968198.906",
+                                     "-12382.33"});
+  EXPECT_EQ(deep.status, 0) << deep.err;
+  EXPECT_EQ(deep.out, "  53.8382957295\t  10.7494201621\t-12344.799\n");
+  const CommandResult high = Gkconv({"krass2bessel", "4417807.78", "5968789.62", "100000000000000"});
+  EXPECT_EQ(high.out, "  3615356.179\t  5968782.429\t99999280007727.500\n");
 }
 
 TEST(Gkconv, VersionFromTheBuild) {

@@ -64,7 +64,8 @@ TEST(Transform, PointFilesInEveryDialect) {
       {{}, "4468565.275 5333880.512 520.3\n", "691634.629\t5335312.702\t520.3\n"},
       {{}, "4468565.275 5333880.512\n", "691634.629\t5335312.702\n"},
       {{}, "P17 4468565.275 5333880.512 Kirche am See\n", "P17 691634.629\t5335312.702 Kirche am See\n"},
-      {{}, "P17\t4468565,275\t5333880,512\t520,3\n", "P17\t691634.629\t5335312.702\t520,3\n"},
+      {{}, "P17\t4468565,275\t5333880,512\t520,3\n", "P17\t691634,629\t5335312,702\t520,3\n"},
+      {{}, "P17\t4468565.275\t5333880.512\t520.3\n", "P17\t691634.629\t5335312.702\t520.3\n"},
       {{}, "4468565.275;5333880.512;520.3\n", "691634.629;5335312.702;520.3\n"},
       {{}, "\"P17\",\"4468565.275\",\"5333880.512\",\"520.3\"\n", "\"P17\",\"691634.629\",\"5335312.702\",\"520.3\"\n"},
       // A German spreadsheet: byte-order mark, header, point number in
@@ -72,11 +73,11 @@ TEST(Transform, PointFilesInEveryDialect) {
       {{"-c", "2,3,4"},
        "\xEF\xBB\xBFPNr;Rechtswert;Hochwert;Höhe;Bemerkung\r\n1001;4468565,275;5333880,512;520,3;Kirche\r\n"
        "1002;\"4468565,275\";5333880,512;;\"Stein; alt\"\r\n",
-       "\xEF\xBB\xBFPNr;Rechtswert;Hochwert;Höhe;Bemerkung\r\n1001;691634,629;5335312,702;520,3;Kirche\r\n"
+       "\xEF\xBB\xBFPNr;Ostwert UTM32;Nordwert UTM32;Höhe;Bemerkung\r\n1001;691634,629;5335312,702;520,3;Kirche\r\n"
        "1002;\"691634,629\";5335312,702;;\"Stein; alt\"\r\n"},
       {{"-c", "rechtswert,HOCHWERT,Höhe"},
        "PNr;Rechtswert;Hochwert;Höhe\n1001;4468565,275;5333880,512;520,3\n",
-       "PNr;Rechtswert;Hochwert;Höhe\n1001;691634,629;5335312,702;520,3\n"},
+       "PNr;Ostwert UTM32;Nordwert UTM32;Höhe\n1001;691634,629;5335312,702;520,3\n"},
       {{"-c", "2,3"}, "1001 4468565.275 5333880.512 520.3 x\n", "1001 691634.629\t5335312.702 520.3 x\n"},
       {{"-c", "3,2"}, "1001;5333880,512;4468565,275\n", "1001;5335312,702;691634,629\n"},
   };
@@ -85,6 +86,73 @@ TEST(Transform, PointFilesInEveryDialect) {
     const CommandResult r = TransformFile("gk4", "utm32", row.in, row.options);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, row.out);
+  }
+}
+
+// --to utm picks the zone by each point's longitude: the easting carries
+// it in front, exactly as utm32z and utm33z write it, so that points on
+// both sides of 12° E stay apart in the file.
+TEST(Transform, UtmWritesEachPointsZoneInFrontOfItsEasting) {
+  const std::string west = "4468565.275 5333880.512 520.3";  // Munich, 11.58° E: zone 32
+  const std::string east = "4596699.815 5960328.297 0.5";    // 12.4° E: zone 33
+  const std::string bothSides = "P1 " + west + "\nP2 " + east + "\n";
+  const CommandResult utm = TransformFile("gk4", "utm", bothSides);
+  ASSERT_EQ(utm.status, 0) << utm.err;
+  const std::string zone32 = TransformFile("gk4", "utm32z", "P1 " + west + "\n").out;
+  const std::string zone33 = TransformFile("gk4", "utm33z", "P2 " + east + "\n").out;
+  EXPECT_EQ(utm.out, zone32 + zone33);
+  EXPECT_EQ(zone32, "P1 32691634.629\t5335312.702\t520.3\n");
+  EXPECT_EQ(zone33.rfind("P2 33", 0), 0u) << zone33;
+  // To the last digit, and in a spreadsheet's dialect as well.
+  for (const std::vector<std::string>& extra : {std::vector<std::string>{"--full"}, std::vector<std::string>{}}) {
+    const std::string sheet = "Nr;Rechtswert;Hochwert\n1;4468565,275;5333880,512\n2;4596699,815;5960328,297\n";
+    std::vector<std::string> options = extra;
+    options.insert(options.end(), {"-c", "2,3"});
+    const std::string both = TransformFile("gk4", "utm", sheet, options).out;
+    const std::string z32 = TransformFile("gk4", "utm32z", sheet, options).out;
+    const std::string z33 = TransformFile("gk4", "utm33z", sheet, options).out;
+    std::istringstream a(both), b(z32), c(z33);
+    std::string la, lb, lc;
+    std::getline(a, la);
+    EXPECT_EQ(la, "Nr;Ostwert UTM (mit Zone);Nordwert UTM");
+    std::getline(b, lb);
+    std::getline(c, lc);
+    std::getline(a, la);
+    std::getline(b, lb);
+    EXPECT_EQ(la, lb);  // point 1 as utm32z writes it
+    std::getline(a, la);
+    std::getline(c, lc);
+    std::getline(c, lc);
+    EXPECT_EQ(la, lc);  // point 2 as utm33z writes it
+  }
+  // The operations still name the zone as the user named the target.
+  EXPECT_NE(utm.err.find("gk4 → utm32: "), std::string::npos) << utm.err;
+  EXPECT_NE(utm.err.find("gk4 → utm33: "), std::string::npos) << utm.err;
+  // utm32 writes the plain easting as before.
+  EXPECT_EQ(TransformFile("gk4", "utm32", west + "\n").out, "691634.629\t5335312.702\t520.3\n");
+}
+
+// The header's names over the two coordinates are the target's; the height
+// passes through with its name.
+TEST(Transform, HeaderNamesOfEachTarget) {
+  const std::string sheet = "PNr;Rechtswert;Hochwert;Höhe\n1;4468565,275;5333880,512;520,3\n";
+  const struct {
+    const char* to;
+    const char* header;
+  } cases[] = {
+      {"utm32", "PNr;Ostwert UTM32;Nordwert UTM32;Höhe"},
+      {"utm33", "PNr;Ostwert UTM33;Nordwert UTM33;Höhe"},
+      {"utm", "PNr;Ostwert UTM (mit Zone);Nordwert UTM;Höhe"},
+      {"utm33z", "PNr;Ostwert UTM33 (mit Zone);Nordwert UTM33;Höhe"},
+      {"etrs89", "PNr;Breite;Länge;Höhe"},
+      {"gk3", "PNr;Rechtswert;Hochwert;Höhe"},
+      {"EPSG:4326", "PNr;Breite;Länge;Höhe"},
+      {"EPSG:25832", "PNr;EPSG:25832 Achse 1;EPSG:25832 Achse 2;Höhe"},
+  };
+  for (const auto& c : cases) {
+    const CommandResult r = TransformFile("gk4", c.to, sheet, {"-c", "2,3,4"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.header);
   }
 }
 

@@ -7,50 +7,22 @@
 #include <algorithm>
 
 #include "common/default_points.h"
+#include "common/point_conversions.h"
 #include "pointfile/classic_lines.h"
 
 using namespace PointFile;
 
 namespace {
 
-struct Outcome {
-  std::string out, messages;
-  StreamResult result;
-};
+using Outcome = testing_support::StreamOutcome;
 
 Outcome Convert(const Conversion& c, const std::string& input, const char* columns = nullptr) {
-  Outcome r;
-  std::size_t pos = 0;
-  const Source in = [&](char* buf, std::size_t n) {
-    const std::size_t k = std::min({n, std::size_t{7}, input.size() - pos});  // small pieces
-    std::copy_n(input.data() + pos, k, buf);
-    pos += k;
-    return k;
-  };
-  StreamOptions options;
-  options.name = "punkte.csv";
-  if (columns) options.columns = *ParseColumns(columns);
-  r.result = ConvertStream(c, in, [&](std::string_view s) { r.out += s; }, [&](std::string_view s) { r.messages += s; },
-                           options);
-  return r;
+  return testing_support::ConvertInPieces(c, input, {columns});
 }
 
-Conversion Krass2Bessel() { return Conversion{}; }
-
-Conversion WGS2GK() {
-  Conversion c;
-  c.kind = &Geodesy::WGS2GKKind;
-  c.strip = c.kind->defaultStrip;
-  return c;
-}
-
-Conversion GK2WGS84(AngleOutput angles = AngleOutput::Degrees) {
-  Conversion c;
-  c.kind = &Geodesy::GK2WGS84Kind;
-  c.params = testing_support::DefaultShift;
-  c.angles = angles;
-  return c;
-}
+using testing_support::GK2WGS84;
+using testing_support::Krass2Bessel;
+using testing_support::WGS2GK;
 
 struct Row {
   const char* columns;  // -c, or nullptr
@@ -88,15 +60,22 @@ TEST(PointFiles, BlankSeparated) {
                             {"2,3,4", "1001 4417807.78 5968789.62 0 Grenzstein\n", "1001 " K " Grenzstein\n"},
                             {"3,2,4", "1001 5968789.62 4417807.78 0\n",
                              "1001   5968895.872   3615233.243         1.791\n"},
-                            {"Y,X,H", "Nr Y X H\n1001 4417807.78 5968789.62 0\n", "Nr Y X H\n1001 " K "\n"},
+                            // the header names the chosen columns: the target's names over them
+                            {"Y,X,H", "Nr Y X H\n1001 4417807.78 5968789.62 0\n",
+                             "Nr Rechtswert Hochwert H\xC3\xB6he\n1001 " K "\n"},
                         });
 }
 
 TEST(PointFiles, TabSeparated) {
   Check(Krass2Bessel(), {
-                            {nullptr, "P17\t4417807,78\t5968789,62\t0\tStein; alt\n", "P17\t" K "\tStein; alt\n"},
+                            // decimal points: the windows' texts
+                            {nullptr, "P17\t4417807.78\t5968789.62\t0\tStein; alt\n", "P17\t" K "\tStein; alt\n"},
                             {"3,4,5", "1001\t\t4417807.78\t5968789.62\t0\n", "1001\t\t" K "\n"},
-                            {nullptr, "Y\tX\tH\n4417807.78\t5968789.62\t0\n", "Y\tX\tH\n" K "\n"},
+                            {nullptr, "Y\tX\tH\n4417807.78\t5968789.62\t0\n",
+                             "Rechtswert\tHochwert\tH\xC3\xB6he\n" K "\n"},
+                            // decimal commas, a spreadsheet's block: written back as it reads it
+                            {nullptr, "P17\t4417807,78\t5968789,62\t0\tStein; alt\n",
+                             "P17\t3615233,243\t5968895,872\t1,791\tStein; alt\n"},
                         });
 }
 
@@ -124,7 +103,7 @@ TEST(PointFiles, EnglishCsv) {
             {nullptr, "P17,4417807.78,5968789.62,0,\"Stein, alt\"\n", "P17,3615233.243,5968895.872,1.791,\"Stein, alt\"\n"},
             {nullptr, "4417807.78, 5968789.62, 0\n", "3615233.243, 5968895.872, 1.791\n"},
             {"name,east,north", "id,name,east,north\n7,4417807.78,5968789.62,0\n",
-             "id,name,east,north\n7,3615233.243,5968895.872,1.791\n"},
+             "id,Rechtswert,Hochwert,H\xC3\xB6he\n7,3615233.243,5968895.872,1.791\n"},
         });
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pointfile/classic_lines.h"
+#include "pointfile/header_names.h"
 #include "pointfile/preview.h"
 
 using namespace PointFile;
@@ -176,4 +177,36 @@ TEST(Preview, EncodingOfTheText) {
   for (const auto& c : cases) EXPECT_EQ(EncodingOf(c.text), c.encoding) << c.text;
   EXPECT_EQ(PreviewOf("Nr;Rechtswert;Hochwert;H\xF6he\n1;4417807,78;5968789,62;0\n", "2,3,4").encoding,
             TextEncoding::Other);
+}
+
+// A spreadsheet's file in Windows-1252 is shown in UTF-8, with its encoding
+// and the header a conversion writes; a spreadsheet's TAB block settles a
+// decimal comma, as the conversion writes it back.
+TEST(Preview, SpreadsheetFileInWindows1252AndTabBlock) {
+  std::size_t pos = 0;
+  const std::string input = "Nr;Rechtswert;Hochwert;H\xF6he;Ort\r\n1;4417807,78;5968789,62;0;M\xFChle\r\n;;;;\r\n";
+  PreviewOptions options;
+  options.columns = *ParseColumns("Rechtswert,Hochwert,Höhe");
+  options.names = ClassicColumnNames(Geodesy::GK2WGS84Kind);
+  const Preview p = ReadPreview(TextSource(input, pos), ClassicLines(Conversion{}).Shape(), options);
+  EXPECT_EQ(p.encoding, TextEncoding::Other);
+  ASSERT_EQ(p.lines.size(), 3u);
+  EXPECT_EQ(p.lines[0].text, "Nr;Rechtswert;Hochwert;Höhe;Ort");
+  EXPECT_EQ(p.lines[1].fields.back(), "Mühle");
+  EXPECT_EQ(p.lines[1].kind, LineKind::Point);
+  EXPECT_EQ(p.lines[2].kind, LineKind::PassThrough);
+  EXPECT_EQ(p.header, "Nr;Rechtswert;Hochwert;Höhe;Ort");
+  EXPECT_EQ(p.writtenHeader, "Nr;Breite;Länge;Höhe;Ort");
+
+  pos = 0;
+  const std::string block = "1001\t4417807,78\t5968789,62\t0\n";
+  const Preview b = ReadPreview(TextSource(block, pos), ClassicLines(Conversion{}).Shape(), PreviewOptions{});
+  EXPECT_EQ(b.encoding, TextEncoding::Ascii);
+  EXPECT_TRUE(b.stopped);  // a point number in front: -c
+  pos = 0;
+  PreviewOptions chosen;
+  chosen.columns = *ParseColumns("2,3,4");
+  const Preview c = ReadPreview(TextSource(block, pos), ClassicLines(Conversion{}).Shape(), chosen);
+  EXPECT_EQ(c.dialect.separator, Separator::Tab);
+  EXPECT_EQ(c.dialect.decimalMark, ',');
 }

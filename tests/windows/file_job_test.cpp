@@ -15,9 +15,14 @@ using Windows::FileConversion;
 using Windows::FileJob;
 using Windows::InputChoice;
 
+// A job as the window's panel starts it.
 FileJob Job(FileConversion c) {
   FileJob job;
-  job.conversion = c;
+  job.kind = c;
+  if (c == FileConversion::Transform) {
+    job.from = "gk4";
+    job.to = "utm32";
+  }
   return job;
 }
 
@@ -42,7 +47,9 @@ TEST(FileJob, CommandLineNamesEveryChoiceAndTheShellReadsItsWordsBack) {
   FileJob wgs = Job(FileConversion::WGS2GK);
   wgs.strip = 4;  // its default: not named
   FileJob ini = Job(FileConversion::GK2WGS84);
-  ini.iniPath = "/home/anna/.config/GK-Wandler/GPS.ini";
+  ini.ini = "/home/anna/.config/GK-Wandler/GPS.ini";
+  FileJob builtIn = Job(FileConversion::GK2WGS84);
+  builtIn.params = Windows::BuiltInParams();
   ini.angles = PointFile::AngleOutput::Minutes;
   FileJob transform = Job(FileConversion::Transform);
   transform.from = "EPSG:31468";
@@ -66,7 +73,7 @@ TEST(FileJob, CommandLineNamesEveryChoiceAndTheShellReadsItsWordsBack) {
        {"krass2bessel", "--own-strip", "-c", "2,3,4", "/d/it's.csv", ">", "/d/o.csv"}},
       {strip4, tab, "", "", {"krass2bessel", "--strip", "4", "--separator", "tab"}},
       {wgs, {}, "/d/Höhen.txt", "", {"wgs2gk", "/d/Höhen.txt"}},
-      {Job(FileConversion::GK2WGS84),
+      {builtIn,
        {},
        "/d/a.csv",
        "/d/b.csv",
@@ -80,7 +87,7 @@ TEST(FileJob, CommandLineNamesEveryChoiceAndTheShellReadsItsWordsBack) {
        columns,
        "/d/$x`y`.csv",
        "",
-       {"transform", "--from", "EPSG:31468", "--to", "etrs89", "--full", "-c", "2,3,4", "/d/$x`y`.csv"}},
+       {"transform", "--from", "EPSG:31468", "--to", "etrs89", "-c", "2,3,4", "--full", "/d/$x`y`.csv"}},
   };
   for (const Case& c : cases) {
     const std::string line = Windows::CommandLine(c.job, c.choice, c.input, c.output);
@@ -124,7 +131,7 @@ TEST(FileJob, JobsThatCannotRunSayWhyInGerman) {
   FileJob minutesToUtm = Job(FileConversion::Transform);
   minutesToUtm.angles = PointFile::AngleOutput::Minutes;
   FileJob missingIni = Job(FileConversion::GK2WGS84);
-  missingIni.iniPath = "/nicht/da/GPS.ini";
+  missingIni.ini = "/nicht/da/GPS.ini";
   FileJob fullMinutes = Job(FileConversion::GK2WGS84);
   fullMinutes.full = true;
   fullMinutes.angles = PointFile::AngleOutput::Seconds;

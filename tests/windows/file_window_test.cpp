@@ -124,7 +124,7 @@ class FileWindowTest : public WindowTest {
   static QByteArray RunShown(const QString& command, const QByteArray& input = {}) {
     EXPECT_TRUE(command.startsWith(QStringLiteral("gkconv "))) << command.toStdString();
     const QString line =
-        QString::fromStdString(Windows::ShellWord(GKCONV_PATH)) + command.mid(QStringLiteral("gkconv").size());
+        QString::fromStdString(PointFile::ShellQuoted(GKCONV_PATH)) + command.mid(QStringLiteral("gkconv").size());
     QProcess sh;
     sh.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), line});
     EXPECT_TRUE(sh.waitForStarted(10000));
@@ -275,7 +275,10 @@ TEST_F(FileWindowTest, PastedBlockIsReadAsTheSpreadsheetsRowsAndGoesBackIntoTheC
   const QString converted = QGuiApplication::clipboard()->text();
   EXPECT_EQ(converted.toUtf8(), RunShown(Command(window), block.toUtf8()));
   EXPECT_EQ(Find<QPlainTextEdit>(window, "ResultHead")->toPlainText(), converted);
-  EXPECT_TRUE(converted.startsWith(QStringLiteral("Name\tRechtswert\tHochwert\tHöhe\nP1\t")))
+  // Back in the block's own dialect: decimal commas, no padding, so that
+  // the spreadsheet reads numbers.
+  EXPECT_TRUE(converted.startsWith(
+      QStringLiteral("Name\tRechtswert\tHochwert\tHöhe\nP1\t3615233,243\t5968895,872\t1,791\n")))
       << converted.toStdString();
   EXPECT_TRUE(Text(window, "Summary").startsWith(QStringLiteral("2 Punkte umgerechnet, 1 Zeile übernommen")))
       << Text(window, "Summary").toStdString();
@@ -468,6 +471,16 @@ TEST_F(FileWindowTest, SavedFileIsWhatGkconvWritesWithTheCommandShown) {
       "Name;Breite;L\xC3\xA4nge;H\xC3\xB6he\nWP1;53\xC2\xB0"
       "50,29794';10\xC2\xB0"
       "44,96526';12,5\n";
+  // A German spreadsheet's CSV in Windows-1252: umlauts in the header and
+  // a text, a row of empty fields, a number with thousands points (a bad
+  // line).
+  const QByteArray windows1252 =
+      "Nr;Rechtswert;Hochwert;H\xF6he;Ort\r\n1;4417782,688;5968198,906;0;M\xFCllerstra\xDF""e\r\n;;;;\r\n"
+      "2;4.468.565,275;5333880,512;520,3;\r\n3;4468565,275;5333880,512;520,3;G\xE4rten\r\n";
+  const QByteArray tabPoints = "P1\t4417782.688\t5968198.906\t0\nP2\t4468565.275\t5333880.512\t520.3\n";
+  // Points on both sides of 12\xC2\xB0 E.
+  const QByteArray twoZones =
+      "Nr;Rechtswert;Hochwert;H\xC3\xB6he\n1;4468565,275;5333880,512;520,3\n2;4596699,815;5960328,297;0,5\n";
   struct Case {
     const char* name;
     QByteArray input;
@@ -480,6 +493,7 @@ TEST_F(FileWindowTest, SavedFileIsWhatGkconvWritesWithTheCommandShown) {
     bool full = false;
     bool suggestion = false;  // the columns by the window's suggestion
     bool ini = false;         // a GPS.ini of the user's
+    QByteArray holds = {};    // a piece of the saved file
   };
   const Case cases[] = {
       {"german.csv", GermanCsv, 0, 0, false, nullptr, nullptr, 0, false, true},
@@ -493,6 +507,16 @@ TEST_F(FileWindowTest, SavedFileIsWhatGkconvWritesWithTheCommandShown) {
       {"german.csv", GermanCsv, 3, 0, false, "gk4", "utm32", 0, false, true},
       {"receiver.txt", receiver, 3, 0, false, "etrs89", "gk", 0, true},
       {"tab.txt", tab, 3, 0, false, "gk", "etrs89", 2},
+      // Written back in Windows-1252 with the target's names, the empty row
+      // kept, the number with thousands points an error line.
+      {"tabelle.csv", windows1252, 2, 0, false, nullptr, nullptr, 0, false, true, false,
+       "Nr;Breite;L\xE4nge;H\xF6he;Ort\r\n1;53,8382"},
+      {"tabelle.csv", windows1252, 3, 0, false, "gk4", "utm32", 0, false, true, false,
+       ";;;;\r\n# Fehler in Zeile 4: "},
+      {"punkte.txt", tabPoints, 0, 5, false, nullptr, nullptr, 0, false, false, false, "P1\t"},
+      // Each point's zone in front of its easting.
+      {"beiderseits.csv", twoZones, 3, 0, false, "gk4", "utm", 0, false, true, false, "\n1;32691634,629;"},
+      {"tab.txt", tab, 0, 0, false, nullptr, nullptr, 0, false, false, false, "\nP1\t3615233,144\t"},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -525,6 +549,7 @@ TEST_F(FileWindowTest, SavedFileIsWhatGkconvWritesWithTheCommandShown) {
     ASSERT_TRUE(QFile::rename(target, target + QStringLiteral(".fenster")));
     RunShown(command);
     EXPECT_EQ(saved, Read(target)) << command.toStdString();
+    EXPECT_TRUE(saved.contains(c.holds)) << saved.toStdString();
     EXPECT_EQ(Read(input), c.input);
   }
 }
