@@ -87,6 +87,13 @@ std::string System(CommandLine& l, std::string_view spelling, const std::string*
   return {};
 }
 
+std::string Grid(CommandLine& l, std::string_view, const std::string* value) {
+  if (l.nationwideGrid) return "--grid steht zweimal";
+  if (!value || (*value != "land" && *value != "beta2007")) return "--grid braucht land oder beta2007";
+  l.nationwideGrid = *value == "beta2007";
+  return {};
+}
+
 // -c with three columns (the classic conversions) or two or three (transform).
 std::string Columns(CommandLine& l, std::string_view spelling, const std::string* value) {
   const int fewest = l.command == Command::Transform ? 2 : 3;
@@ -194,9 +201,22 @@ constexpr Option Table[] = {
      "--list nennt sie mit ihrer Beschreibung. gk und s42gk nehmen\n"
      "als Quelle die Zone aus dem Rechtswert, als Ziel die dem Punkt\n"
      "nächste; utm nur als Ziel (Zone 32 bis 12° O, dann 33), der\n"
-     "Ostwert mit der Zone vorn wie bei utm32z, utm33z.",
+     "Ostwert mit der Zone vorn wie bei utm32z, utm33z.\n"
+     "Dahinter die Höhenart: +nhn Normalhöhe DHHN2016 (gk3+nhn,\n"
+     "utm32+nhn, etrs89+nhn), +egm96 Höhe über EGM96 (wie\n"
+     "Handempfänger), EPSG:n+m mit dem Höhensystem m (7837 DHHN2016,\n"
+     "5773 EGM96). Ohne sie tragen etrs89 und utm ellipsoidische\n"
+     "Höhen (GRS80), die Gauß-Krüger-Systeme keine Höhenart: dort\n"
+     "bleibt die Höhe, wie sie ist.",
      false, false, System},
     {{"--to"}, "SYSTEM", Transform, Shown::Required, 0, {}, {}, false, false, System},
+    {{"--grid"}, "land|beta2007", Transform, Shown::Optional, 0, {},
+     "das Gitter für DHDN und RD/83: land (Vorgabe) das\n"
+     "Gitter des Landes, in dem der Punkt liegt (Hessen\n"
+     "HeTA2010, Saarland SeTa2016, Baden-Württemberg BWTA2017\n"
+     "und Sachsen NTv2_SN, wo installiert), sonst BeTA2007;\n"
+     "beta2007 überall BeTA2007, wie frühere Ergebnisse",
+     false, false, Grid},
     {{"-c", "--columns"}, "A,B,C", Classic, Shown::Optional, 0, {},
      "die Spalten (ab 1) von Rechtswert, Hochwert und Höhe (wgs2gk:\n"
      "Breite, Länge, Höhe) oder ihre Namen in der Kopfzeile; alle\n"
@@ -259,9 +279,10 @@ constexpr CommandInfo CommandRows[] = {
      "Gauß-Krüger Bessel -> WGS84 Breite/Länge (Grad) und Höhe, mit den\n"
      "Parametern aus \"GPS.ini\" (siehe unten)"},
     {Command::Transform, "transform", "[A B [H] | DATEI...]",
-     "die amtlichen Transformationen über PROJ (BeTA2007 für DHDN,\n"
-     "EPSG:1775 für S42/83) zwischen Gauß-Krüger, ETRS89 und UTM,\n"
-     "auf Zentimeter bis Dezimeter statt Meter; gkconv transform --help\n"
+     "die amtlichen Transformationen über PROJ (BeTA2007 und die\n"
+     "Gitter der Länder für DHDN, EPSG:1775 für S42/83) zwischen Gauß-\n"
+     "Krüger, ETRS89 und UTM, auf Zentimeter bis Dezimeter statt Meter,\n"
+     "Höhen mit dem Quasigeoid GCG2016; gkconv transform --help\n"
      "erklärt sie, gkconv transform --list nennt die Systeme:\n"
      "  gkconv transform --from gk4 --to utm32 4468565.275 5333880.512\n"
      "  gkconv transform --from gk4 --to utm32 -c 2,3,4 punkte.csv"},
@@ -353,6 +374,7 @@ PointFile::Job JobOf(const CommandLine& line) {
   job.ini = line.ini;
   job.from = line.from.value_or("");
   job.to = line.to.value_or("");
+  job.nationwideGrid = line.nationwideGrid.value_or(false);
   job.full = line.full;
   job.angles = line.angles;
   job.columns = line.stream.columns;

@@ -41,6 +41,7 @@ struct CommandLine {
   std::optional<Geodesy::ShiftParameters> params;
   std::optional<std::string> ini, from, to, output;
   std::optional<std::vector<std::string>> idents;  // route --ident
+  std::optional<bool> nationwideGrid;  // transform --grid: true for beta2007, false for land
 };
 
 // Where the usage lines of a command show an option.

@@ -63,13 +63,15 @@ int TransformPoint(PointFile::LineConverter& converter, const std::string& line,
 }
 
 // The systems, their axes and the operations, prepared before the first
-// point: a name that is no system or PROJ's data missing stop here (a
-// message on err, false).  The transformer is then the first converter's.
+// point: a name that is no system, PROJ's data or the program's missing stop
+// here (a message on err, false).  The transformer is then the first
+// converter's; all share the setup, and with it the state boundaries.
 bool PrepareChoice(const CommandLine& options, PointFile::TransformChoice& choice,
                    std::optional<Official::Transformer>& transformer, std::ostream& err) {
   try {
-    transformer.emplace();
-    choice = PointFile::TransformChoiceOf(JobOf(options), *transformer);
+    const PointFile::Job job = JobOf(options);
+    transformer.emplace(PointFile::TransformerSetupOf(job));
+    choice = PointFile::TransformChoiceOf(job, *transformer);
   } catch (const Official::Error& e) {
     err << "gkconv: " << e.what() << "\n";
     return false;

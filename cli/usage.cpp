@@ -111,9 +111,12 @@ constexpr std::string_view ProfileText =
 
 constexpr std::string_view TransformIntro =
     "Rechnet Punkte mit den amtlichen Transformationen um (über PROJ): BeTA2007\n"
-    "für DHDN, EPSG:1775 für S42/83, zwischen Gauß-Krüger, ETRS89 und ETRS89/UTM.\n"
-    "Ein Punkt außerhalb des Gebiets jeder amtlichen Transformation ist ein\n"
-    "Fehler, nie eine Näherung im Meterbereich.\n";
+    "für DHDN, in Hessen und im Saarland deren Landesgitter HeTA2010 und SeTa2016\n"
+    "(BWTA2017 und NTv2_SN, wo installiert), EPSG:1775 für S42/83, zwischen\n"
+    "Gauß-Krüger, ETRS89 und ETRS89/UTM; Höhen mit dem Quasigeoid GCG2016.\n"
+    "DHDN gilt nur in Deutschland, S42/83 nur in den östlichen Bundesländern,\n"
+    "RD/83 nur in Sachsen: das Land des Punktes entscheidet. Ein Punkt außerhalb\n"
+    "ist ein Fehler, nie eine Näherung im Meterbereich.\n";
 
 constexpr std::string_view TransformInput =
     "Eingabe: ein Punkt als Argumente, sonst ein Punkt je Zeile aus den Dateien\n"
@@ -133,19 +136,23 @@ constexpr std::string_view TransformInput =
     "  P17;4468565,275;5333880,512;Kirche          Tabellenkalkulation, ohne Höhe\n";
 
 constexpr std::string_view TransformOutput =
-    "Ausgabe: Meter mit 3, Grad mit 9 Nachkommastellen, ohne Füllzeichen, die\n"
-    "Höhe unverändert; bei Leerzeichen und TAB durch TAB getrennt, bei \";\", \",\"\n"
-    "und TAB mit Dezimalkomma in der Schreibweise der Eingabe. --to utm schreibt\n"
-    "den Ostwert mit der Zone des Punktes vorn, wie utm32z und utm33z (32691634.629,\n"
-    "33366664.491). Eine Kopfzeile, die die Spalten benennt, bekommt die Namen des\n"
-    "Ziels (Ostwert UTM32, Nordwert UTM32). Auf der Standardfehlerausgabe je Datei\n"
-    "eine Zeile je verwendeter Transformation mit ihrer Genauigkeit; ein Punkt\n"
-    "außerhalb ergibt an seiner Stelle \"# Fehler in Zeile N: ...\".\n";
+    "Ausgabe: Meter mit 3, Grad mit 9 Nachkommastellen, ohne Füllzeichen; bei\n"
+    "Leerzeichen und TAB durch TAB getrennt, bei \";\", \",\" und TAB mit Dezimalkomma\n"
+    "in der Schreibweise der Eingabe. Die Höhe bleibt, wie sie geschrieben war,\n"
+    "wenn ein System keine Höhenart nennt oder beide dieselbe; sonst wird sie\n"
+    "umgerechnet (Meter mit 3 Nachkommastellen), außerhalb von GCG2016 ist das ein\n"
+    "Fehler. --to utm schreibt den Ostwert mit der Zone des Punktes vorn, wie utm32z\n"
+    "und utm33z (32691634.629, 33366664.491). Eine Kopfzeile, die die Spalten\n"
+    "benennt, bekommt die Namen des Ziels (Ostwert UTM32, Nordwert UTM32). Auf der\n"
+    "Standardfehlerausgabe je Datei eine Zeile je Weg der Punkte: Transformation\n"
+    "mit Genauigkeit und Gitter, Land, Höhe; ein Punkt außerhalb ergibt an seiner\n"
+    "Stelle \"# Fehler in Zeile N: ...\".\n";
 
 constexpr std::string_view TransformReturn =
     "Rückgabewert: 0 alles umgerechnet, 1 Fehler in Punkten, Zeilen oder Dateien\n"
     "(auch Punkte außerhalb des Gebiets), 2 falsche Optionen, eine Eingabe, die\n"
-    "nicht eindeutig ist, oder fehlende Daten von PROJ (proj.db, Gitter).\n";
+    "nicht eindeutig ist, oder fehlende Daten von PROJ (proj.db, Gitter) oder des\n"
+    "Programms (Ländergrenzen, GCG2016, HeTA2010, SeTa2016 in share/gk-wandler).\n";
 
 constexpr std::string_view RouteIntro =
     "Schreibt die Routendateien in der genannten Reihenfolge als Routen in eine\n"
@@ -242,7 +249,7 @@ std::string TransformUsage() {
   const Commands transform = Of(Command::Transform);
   std::string text = "Aufruf:\n" + UsageLines(Command::Transform) + "\n";
   text += TransformIntro;
-  text += HelpEntries(transform, {"--from"});
+  text += HelpEntries(transform, {"--from", "--grid"});
   text += TransformInput;
   text += HelpEntries(transform, {"-c", "--separator", "--encoding"});
   text += TransformOutput;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "official/data_file_errors.h"
 #include "official/debian_grids.h"
 #include "official/official_error.h"
 #include "official/runnable_operation.h"
+#include "official/state_grids.h"
 
 namespace Official {
 
@@ -80,9 +82,16 @@ double AreaSize(const Area& a) {
                   "Bitte das Debian-Paket " + GridPackage + " installieren.");
 }
 
-// The grid files of an operation.  False when one of them is missing and
-// Debian does not ship it; throws when Debian ships it.
-bool FindGrids(ProjContext& ctx, const PJ* op, const std::string& code, std::vector<std::string>& files) {
+// A state grid as the errors name it: "SeTa2016, das Landesgitter für das Saarland".
+std::string StateGridText(const StateGrid& grid) {
+  return std::string(grid.name) + ", das Landesgitter " + grid.forState;
+}
+
+// The grid files of an operation, and the state grid among them.  False when
+// one of them is missing and neither Debian nor the program ships it; throws
+// when one of them does.
+bool FindGrids(ProjContext& ctx, const PJ* op, const std::string& code, std::vector<std::string>& files,
+               const StateGrid*& stateGrid) {
   const int count = proj_coordoperation_get_grid_used_count(ctx.get(), op);
   for (int i = 0; i < count; ++i) {
     const char *shortName = nullptr, *fullName = nullptr, *package = nullptr, *url = nullptr;
@@ -92,11 +101,20 @@ bool FindGrids(ProjContext& ctx, const PJ* op, const std::string& code, std::vec
       return false;
     }
     const std::string_view grid = shortName ? shortName : "";
+    const StateGrid* ofState = StateGridOfFile(grid);
+    if (ofState) stateGrid = ofState;
     if (!available || !fullName || !*fullName) {
+      // A shipped grid under its own name must be there; under the name of
+      // PROJ's database alone (HeTa2010.gsb) the transformer builds its
+      // operation itself (StateGridCandidate).
+      if (ofState && ofState->shipped && SameFileName(grid.substr(grid.find_last_of("/\\") + 1), ofState->file)) {
+        throw MissingShippedFile(ctx, ofState->file, StateGridText(*ofState));
+      }
       const std::string_view debianFile = DebianGridFile(grid);
       if (!debianFile.empty()) RaiseMissingGrid(ctx, op, grid, debianFile, code);
       return false;
     }
+    if (ofState && ofState->shipped) CheckShippedFile(fullName, ofState->bytes, ofState->fingerprint, StateGridText(*ofState));
     files.emplace_back(fullName);
   }
   return true;
@@ -133,12 +151,16 @@ std::vector<Candidate> DatumCandidates(ProjContext& ctx, const PJ* sourceGeograp
     Candidate c;
     c.info.name = NameOf(op.get());
     c.info.code = CodeOf(ctx, op.get());
-    if (!FindGrids(ctx, op.get(), c.info.code, c.info.grids)) continue;
+    if (!FindGrids(ctx, op.get(), c.info.code, c.info.grids, c.stateGrid)) continue;
     const double accuracy = proj_coordoperation_get_accuracy(ctx.get(), op.get());
     if (accuracy >= 0.0) c.info.accuracy = accuracy;
     c.area = AreaOf(ctx, op.get());
     ctx.ClearMessage();
     if (proj_coordoperation_is_instantiable(ctx.get(), op.get())) c.transform = RunnableOperation(ctx, op.get());
+    if (!c.transform && c.stateGrid && c.stateGrid->shipped) {
+      throw DamagedShippedFile(c.info.grids.empty() ? c.stateGrid->file : c.info.grids.back(),
+                               StateGridText(*c.stateGrid), ctx.LastMessage());
+    }
     if (!c.transform) {
       throw Error(ErrorKind::ProjFailure,
                   "PROJ kann „" + c.info.name + "“ nicht ausführen: " + ctx.LastMessage());
@@ -152,6 +174,25 @@ std::vector<Candidate> DatumCandidates(ProjContext& ctx, const PJ* sourceGeograp
   }
   std::stable_sort(candidates.begin(), candidates.end(), MoreAccurate);
   return candidates;
+}
+
+Candidate StateGridCandidate(ProjContext& ctx, const StateGrid& grid, bool inverse) {
+  const std::string path = ctx.FindFile(grid.file);
+  if (path.empty()) throw MissingShippedFile(ctx, grid.file, StateGridText(grid));
+  CheckShippedFile(path, grid.bytes, grid.fingerprint, StateGridText(grid));
+  Candidate c;
+  c.stateGrid = &grid;
+  c.info.name = std::string(inverse ? "Inverse of " : "") + grid.operationName;
+  c.info.code = grid.code;
+  c.info.accuracy = grid.accuracy;
+  c.info.grids.push_back(path);
+  // By its name: PROJ searches the same folders in the same order.
+  const std::string definition = std::string("+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad ") +
+                                 "+step " + (inverse ? "+inv " : "") + "+proj=hgridshift +grids=" + grid.file +
+                                 " +step +proj=unitconvert +xy_in=rad +xy_out=deg";
+  c.regional = std::make_unique<RegionalGrid>(ctx, definition, path);
+  if (!c.regional->Valid()) throw DamagedShippedFile(path, StateGridText(grid), ctx.LastMessage());
+  return c;
 }
 
 int ChooseCandidate(const std::vector<Candidate>& candidates, double longitude, double latitude, int from) {

@@ -17,11 +17,21 @@
 //
 // The areas are the bounding boxes in PROJ's database (EPSG describes the
 // areas by polygons, PROJ keeps their boxes), so the box of "Germany -
-// onshore" also takes in border strips of the neighbouring countries.
+// onshore" also takes in border strips of the neighbouring countries: the
+// transformer decides the areas of DHDN, S42/83 and RD/83 by the point's
+// state before (area_rules.h).
+//
+// An operation on the grid of a single state (state_grids.h) is no general
+// candidate: it is kept apart, marked with its state grid, and taken only for
+// points of its state.  Such a grid that the program ships must be there and
+// readable (else Error(MissingData)); one the user may add is passed over
+// when it is missing.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "official/grid_regions.h"
 #include "official/operation.h"
 #include "official/proj_context.h"
 
@@ -36,16 +46,34 @@ struct Area {
   }
 };
 
+struct StateGrid;
+
 struct Candidate {
   Area area;
   PjPtr transform;  // longitude, latitude in the source's angle unit -> the same in the target
   Operation info;
+  const StateGrid* stateGrid = nullptr;  // the state grid it uses; nullptr for a general one
+  std::unique_ptr<RegionalGrid> regional;  // the same by parts of its grid (grid_regions.h), where built so
+
+  // The operation for a point at longitude and latitude [degrees].
+  PJ* For(double longitude, double latitude) const {
+    return regional ? regional->For(longitude, latitude) : transform.get();
+  }
 };
 
 // The candidates from sourceGeographic to targetGeographic, most accurate
-// first.  Throws Error(MissingGrid) when a grid of Debian's proj-data is
-// missing, Error(OutsideArea) when PROJ knows no operation at all.
+// first, the general ones and those on a state grid alike.  Throws
+// Error(MissingGrid) when a grid of Debian's proj-data is missing,
+// Error(MissingData) when a state grid the program ships is missing or
+// damaged, Error(OutsideArea) when PROJ knows no operation at all.
 std::vector<Candidate> DatumCandidates(ProjContext& ctx, const PJ* sourceGeographic, const PJ* targetGeographic);
+
+// The operation of a state grid that PROJ's database does not find by its
+// file name (HeTA2010), built as PROJ builds the others: hgridshift between
+// longitude and latitude in degrees, forward from the grid's datum to
+// ETRS89, or inverse.  The grid is searched in the context's folders.
+// Throws Error(MissingData) for a shipped grid that is missing or damaged.
+Candidate StateGridCandidate(ProjContext& ctx, const StateGrid& grid, bool inverse);
 
 // Index of the first candidate from index `from` on whose area holds the
 // point, -1 when none does.

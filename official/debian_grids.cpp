@@ -21,7 +21,9 @@ constexpr DebianGrid kDebianGrids[] = {
     {"egm96_15.gtx", "us_nga_egm96_15.tif"},                   // EGM96 geoid heights
 };
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
+}  // namespace
+
+bool SameFileName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
@@ -31,13 +33,11 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-}  // namespace
-
 std::string_view DebianGridFile(std::string_view name) {
   const auto slash = name.find_last_of("/\\");
   if (slash != std::string_view::npos) name.remove_prefix(slash + 1);
   for (const auto& grid : kDebianGrids) {
-    if (SameIgnoringCase(name, grid.file) || (!grid.dbName.empty() && SameIgnoringCase(name, grid.dbName))) {
+    if (SameFileName(name, grid.file) || (!grid.dbName.empty() && SameFileName(name, grid.dbName))) {
       return grid.file;
     }
   }

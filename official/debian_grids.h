@@ -19,4 +19,7 @@ namespace Official {
 // folder; case is ignored.
 std::string_view DebianGridFile(std::string_view name);
 
+// Whether two file names are the same, ignoring case.
+bool SameFileName(std::string_view a, std::string_view b);
+
 }  // namespace Official

@@ -14,6 +14,7 @@ enum class ErrorKind {
   OutsideArea,        // no official operation covers the point
   MissingDatabase,    // PROJ's database proj.db was not found
   MissingGrid,        // a grid that Debian's proj-data installs was not found
+  MissingData,        // a data file the program ships (state boundaries, GCG2016, a state grid) is missing or damaged
   ProjFailure,        // PROJ failed in another way
 };
 

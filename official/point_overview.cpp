@@ -1,6 +1,7 @@
 #include "official/point_overview.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -8,6 +9,9 @@
 #include "official/debian_grids.h"
 #include "numbers/decimal_text.h"
 #include "official/official_error.h"
+#include "official/geodesic_distance.h"
+#include "official/state_grids.h"
+#include "official/use_note.h"
 #include "official/zones.h"
 
 namespace Official {
@@ -149,9 +153,73 @@ std::vector<std::string> OperationLines(const std::array<OverviewEntry, Overview
   return lines;
 }
 
+constexpr HeightKind kHeightChoices[] = {HeightKind::Normal, HeightKind::Ellipsoidal, HeightKind::Egm96};
+
+// ETRS89 with heights of a kind, for the heights at the point's position.
+System Etrs89With(HeightKind kind) {
+  System system{Family::Etrs89Geographic, 0, 0};
+  system.heights = kind == HeightKind::Normal  ? Heights::Nhn
+                   : kind == HeightKind::Egm96 ? Heights::Egm96
+                                               : Heights::Own;
+  return system;
+}
+
+// The state line for the result that looked the state up.
+std::string PlaceLine(Transformer& transformer, const System& source, const Point& point, const Result& r) {
+  if (r.state == NoState) return {};
+  std::string line = "Land: " + transformer.PlaceText(r);
+  if (!r.stateGrid) return line;
+  if (r.fallback != GridFallback::None) return line + "; " + FallbackText(r);
+  line += std::string(" – Landesgitter ") + r.stateGrid->name + ", Genauigkeit " +
+          Numbers::ShortDecimalText(r.stateGrid->accuracy) + " m";
+  return line + "; BeTA2007 läge " + Numbers::DecimalText(Beta2007Departure(transformer, source, point), 2) +
+         " m daneben";
+}
+
+std::vector<HeightEntry> HeightEntries(Transformer& transformer, double latitude, double longitude,
+                                       const HeightInput& height) {
+  std::vector<HeightEntry> entries;
+  for (HeightKind kind : kHeightChoices) {
+    HeightEntry e;
+    e.kind = kind;
+    e.title = HeightTitle(kind);
+    const double value =
+        kind == height.kind
+            ? height.value
+            : transformer.Transform(Etrs89With(height.kind), Etrs89With(kind), {latitude, longitude, height.value})
+                  .point.height;
+    e.value = Numbers::DecimalPointText(value, MetreDecimals);
+    e.accuracy = HeightAccuracyText(height.kind, kind);
+    entries.push_back(std::move(e));
+  }
+  return entries;
+}
+
 }  // namespace
 
 std::span<const SourceChoice> SourceChoices() { return kSourceChoices; }
+
+std::span<const HeightKind> HeightChoices() { return kHeightChoices; }
+
+std::string HeightTitle(HeightKind kind) { return std::string("Höhe ") + HeightKindText(kind); }
+
+double Beta2007Departure(Transformer& transformer, const System& source, const Point& point) {
+  const bool fromEtrs89 = source.family == Family::Etrs89Geographic || source.family == Family::Etrs89Utm ||
+                          source.family == Family::Etrs89UtmZonePrefix;
+  if (!fromEtrs89) {
+    // The two ETRS89 positions, along the ellipsoid.
+    const System etrs89{Family::Etrs89Geographic, 0, 0};
+    const Result own = transformer.Transform(source, etrs89, point, GridChoice::StateGrid);
+    const Result nationwide = transformer.Transform(source, etrs89, point, GridChoice::Beta2007);
+    return GeodesicDistance(Geodesy::GRS80, own.point.first, own.point.second, nationwide.point.first,
+                            nationwide.point.second);
+  }
+  // From ETRS89 the two grids part in DHDN: the two Gauss-Krüger points, in the plane.
+  const System dhdn{Family::DhdnGaussKrueger, 0, 0};
+  const Result own = transformer.Transform(source, dhdn, point, GridChoice::StateGrid);
+  const Result nationwide = transformer.Transform(source, dhdn, point, GridChoice::Beta2007);
+  return std::hypot(own.point.first - nationwide.point.first, own.point.second - nationwide.point.second);
+}
 
 const std::array<const char*, OverviewRowCount>& RowTitles() { return kRowTitles; }
 
@@ -172,12 +240,18 @@ System SourceSystem(const SourceChoice& choice, double first) {
 }
 
 std::string OperationSummary(const Operation& operation) {
+  for (const std::string& grid : operation.grids) {
+    if (const StateGrid* own = StateGridOfFile(grid)) {
+      return std::string(own->name) + " – " + DescribeOperation(operation) + " (Landesgitter " + own->forState + ")";
+    }
+  }
   if (!UsesBeta2007(operation)) return DescribeOperation(operation);
   return "BeTA2007 – " + DescribeOperation(operation) +
          " (Angabe der EPSG; innerhalb der Länder meist Zentimeter bis Dezimeter)";
 }
 
-Overview MakeOverview(Transformer& transformer, const System& source, const Point& point) {
+Overview MakeOverview(Transformer& transformer, const System& source, const Point& point,
+                      const std::optional<HeightInput>& height) {
   const System etrs89{Family::Etrs89Geographic, 0, 0};
   // The rows that every point of Germany has: ETRS89 and DHDN in its zone,
   // which is the source's own zone for a DHDN point.
@@ -220,6 +294,8 @@ Overview MakeOverview(Transformer& transformer, const System& source, const Poin
              [&, row = row](const Result& r) { return GridEntry(kRowTitles[row], "Ostwert", "Nordwert", r); });
   }
   overview.operations = OperationLines(e);
+  overview.place = PlaceLine(transformer, source, point, geographic.state != NoState ? geographic : own);
+  if (height) overview.heights = HeightEntries(transformer, latitude, longitude, *height);
   return overview;
 }
 

@@ -8,6 +8,12 @@
 // DHDN reach (Germany): otherwise the whole overview is an error.  S42/83
 // covers only the east of Germany; a point in the west gets that row marked
 // as outside its area and every other row all the same.
+//
+// Where the point's state decides the datum operation, the overview names
+// the state and the grid the point got; where that is a state grid, also how
+// far the nationwide BeTA2007 would put the point from it.  A height entered
+// with the point, in one of the three kinds of heights.h, is shown in all
+// three, each with its accuracy; beyond GCG2016 that is an error.
 #pragma once
 
 #include <array>
@@ -16,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "official/heights.h"
 #include "official/operation.h"
 #include "official/system_names.h"
 #include "official/transformer.h"
@@ -74,8 +81,34 @@ struct OverviewEntry {
   std::optional<Operation> operation;  // what reached the row's system
 };
 
+// The point's height in one kind.
+struct HeightEntry {
+  HeightKind kind = HeightKind::Normal;
+  std::string title;     // "Höhe NHN (DHHN2016)"
+  std::string value;     // in metres with MetreDecimals, as text
+  std::string accuracy;  // "exakt (eingegeben)", "0,02 m (GCG2016)", …
+};
+
+// A height entered with the point, and its kind.
+struct HeightInput {
+  double value = 0.0;
+  HeightKind kind = HeightKind::Normal;
+};
+
+// The kinds a height is entered and shown in: NHN, ellipsoidal, EGM96.
+std::span<const HeightKind> HeightChoices();
+
+// "Höhe NHN (DHHN2016)" for each of HeightChoices.
+std::string HeightTitle(HeightKind kind);
+
 struct Overview {
   std::array<OverviewEntry, OverviewRowCount> entries;
+  // The point's state and the grid it got: "Land: Hessen – Landesgitter
+  // HeTA2010, Genauigkeit 0,1 m; BeTA2007 läge 0,31 m daneben"; empty where
+  // no state was looked up.
+  std::string place;
+  // The height in each of HeightChoices; empty without a height.
+  std::vector<HeightEntry> heights;
   // The datum operations used, one line for each, naming the rows it
   // served: "ETRS89, UTM 32, UTM 33: BeTA2007 – DHDN to ETRS89 (8), …".
   std::vector<std::string> operations;
@@ -84,7 +117,12 @@ struct Overview {
 // Converts the point from `source` into every row.  Throws Error as
 // Transformer::Transform does; an S42/83 or neighbouring zone that the
 // point lies outside of is marked in its row instead.
-Overview MakeOverview(Transformer& transformer, const System& source, const Point& point);
+Overview MakeOverview(Transformer& transformer, const System& source, const Point& point,
+                      const std::optional<HeightInput>& height = std::nullopt);
+
+// How far BeTA2007 would put a point from where its state grid puts it [m]:
+// the distance of the two ETRS89 positions.  Throws Error as Transform.
+double Beta2007Departure(Transformer& transformer, const System& source, const Point& point);
 
 // The German line of an operation: its common name where it has one
 // (BeTA2007), PROJ's name, codes, accuracy and grids; for BeTA2007 what its

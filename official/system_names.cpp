@@ -63,6 +63,27 @@ constexpr const char* kEpsgDescription =
     "jedes Koordinatensystem, das PROJ kennt, in der Achsenfolge von PROJ "
     "(z. B. EPSG:4326: Breite, Länge)";
 
+// The suffixes of the heights, in lower case, and how the list explains them.
+constexpr std::string_view kNhnSuffix = "nhn";
+constexpr std::string_view kEgm96Suffix = "egm96";
+struct SuffixEntry {
+  const char* name;
+  const char* description;
+};
+constexpr SuffixEntry kSuffixEntries[] = {
+    {"…+nhn",
+     "hinter jedem Namen (gk3+nhn, utm32+nhn, etrs89+nhn): der dritte Wert ist eine Normalhöhe "
+     "DHHN2016 (NHN), umgerechnet mit dem Quasigeoid GCG2016; ohne +nhn tragen etrs89 und utm… "
+     "ellipsoidische Höhen (GRS80), die Gauß-Krüger-Systeme keine Höhenart: dort bleibt die Höhe, "
+     "wie sie ist"},
+    {"…+egm96",
+     "hinter jedem Namen: Höhe über dem Geoid EGM96, wie Handempfänger sie zeigen (gegenüber "
+     "GCG2016 in Deutschland im Median 0,17 m, in den Alpen bis 1,7 m daneben)"},
+    {"EPSG:n+m",
+     "System n mit den Höhen des Höhensystems m, wie PROJ es liest: EPSG:7837 (DHHN2016, wie "
+     "+nhn) oder EPSG:5773 (EGM96, wie +egm96), z. B. EPSG:25832+7837"},
+};
+
 std::string Lower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -75,7 +96,7 @@ std::string ValidNames() {
     names += s.name;
     names += ", ";
   }
-  return names + "EPSG:n (z. B. EPSG:25832)";
+  return names + "EPSG:n (z. B. EPSG:25832); dahinter wahlweise +nhn, +egm96 oder bei EPSG:n +m (EPSG:25832+7837)";
 }
 
 [[noreturn]] void RaiseUnknown(std::string_view name) {
@@ -83,17 +104,54 @@ std::string ValidNames() {
                                             "“. Gültige Namen: " + ValidNames() + ".");
 }
 
-// The code of "EPSG:n": one to nine digits, not zero.
-int ParseEpsgCode(std::string_view lower, std::string_view name) {
-  const std::string_view digits = lower.substr(kEpsgPrefix.size());
+// An EPSG code: one to nine digits, not zero; 0 for anything else.
+int EpsgDigits(std::string_view digits) {
   if (digits.empty() || digits.size() > 9 ||
       !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    RaiseUnknown(name);
+    return 0;
   }
   int code = 0;
   std::from_chars(digits.data(), digits.data() + digits.size(), code);
-  if (code == 0) RaiseUnknown(name);
   return code;
+}
+
+// The system of a name without its heights.
+System ParsePosition(std::string_view lower, std::string_view name) {
+  if (lower.compare(0, kEpsgPrefix.size(), kEpsgPrefix) == 0) {
+    const int code = EpsgDigits(lower.substr(kEpsgPrefix.size()));
+    if (code == 0) RaiseUnknown(name);
+    return {Family::Epsg, 0, code};
+  }
+  for (const auto& s : kNamedSystems) {
+    if (lower == s.name) return {s.family, s.zone, 0};
+  }
+  RaiseUnknown(name);
+}
+
+// The heights of a suffix behind "+": nhn, egm96, or for EPSG:n the code of
+// a vertical system the program converts.
+void ParseHeights(std::string_view suffix, System& system, std::string_view name) {
+  if (suffix == kNhnSuffix) {
+    system.heights = Heights::Nhn;
+    return;
+  }
+  if (suffix == kEgm96Suffix) {
+    system.heights = Heights::Egm96;
+    return;
+  }
+  const int code = system.family == Family::Epsg ? EpsgDigits(suffix) : 0;
+  if (code == DhhnHeightEpsg || code == Egm96HeightEpsg) {
+    system.heights = code == DhhnHeightEpsg ? Heights::Nhn : Heights::Egm96;
+    system.verticalEpsg = code;
+    return;
+  }
+  if (code != 0) {
+    throw Error(ErrorKind::UnknownSystem,
+                "Das Höhensystem EPSG:" + std::to_string(code) + " in „" + std::string(name) +
+                    "“ rechnet das Programm nicht um: nur EPSG:7837 (DHHN2016, wie +nhn) und EPSG:5773 "
+                    "(EGM96, wie +egm96).");
+  }
+  RaiseUnknown(name);
 }
 
 }  // namespace
@@ -118,21 +176,28 @@ bool HasAutoZone(Family family) {
 
 System ParseSystem(std::string_view name) {
   const std::string lower = Lower(name);
-  if (lower.compare(0, kEpsgPrefix.size(), kEpsgPrefix) == 0) {
-    return {Family::Epsg, 0, ParseEpsgCode(lower, name)};
-  }
-  for (const auto& s : kNamedSystems) {
-    if (lower == s.name) return {s.family, s.zone, 0};
-  }
-  RaiseUnknown(name);
+  const std::size_t plus = lower.find('+');
+  System system = ParsePosition(std::string_view(lower).substr(0, plus), name);
+  if (plus != std::string::npos) ParseHeights(std::string_view(lower).substr(plus + 1), system, name);
+  return system;
 }
 
 std::string SystemName(const System& system) {
-  if (system.family == Family::Epsg) return "EPSG:" + std::to_string(system.epsg);
-  for (const auto& s : kNamedSystems) {
-    if (s.family == system.family && s.zone == system.zone) return s.name;
+  std::string name = "?";
+  if (system.family == Family::Epsg) {
+    name = "EPSG:" + std::to_string(system.epsg);
+  } else {
+    for (const auto& s : kNamedSystems) {
+      if (s.family == system.family && s.zone == system.zone) name = s.name;
+    }
   }
-  return "?";
+  if (system.verticalEpsg != 0) return name + "+" + std::to_string(system.verticalEpsg);
+  switch (system.heights) {
+    case Heights::Nhn: return name + "+" + std::string(kNhnSuffix);
+    case Heights::Egm96: return name + "+" + std::string(kEgm96Suffix);
+    case Heights::Own: break;
+  }
+  return name;
 }
 
 int EpsgCode(const System& system) {
@@ -150,6 +215,7 @@ const std::vector<SystemEntry>& SystemList() {
     std::vector<SystemEntry> entries;
     for (const auto& s : kNamedSystems) entries.push_back({s.name, s.description});
     entries.push_back({"EPSG:n", kEpsgDescription});
+    for (const auto& s : kSuffixEntries) entries.push_back({s.name, s.description});
     return entries;
   }();
   return list;

@@ -23,6 +23,15 @@
 // A named zone must match the point: a Gauss-Krüger easting or a utm32z/33z
 // easting whose millions name another zone is an error, and so is a plain
 // utm32/33 easting of a million or more (the zone number is in front: utm32z).
+//
+// Heights (heights.h): behind any name "+nhn" makes the third value a normal
+// height in DHHN2016 (gk3+nhn, utm32+nhn, etrs89+nhn), "+egm96" a height
+// above the geoid EGM96 as handheld receivers show it.  Without either,
+// etrs89 and utm… carry ellipsoidal heights on GRS80, as receivers measure
+// them, and the Gauss-Krüger systems state no kind of height: theirs passes
+// through unchanged.  EPSG:n+m names a system n with the heights of the
+// vertical system m, as PROJ reads such a pair: EPSG:7837 (DHHN2016 height,
+// the same as +nhn) or EPSG:5773 (EGM96 height, as +egm96).
 #pragma once
 
 #include <string>
@@ -41,12 +50,25 @@ enum class Family {
   Epsg,                   // EPSG:n
 };
 
+// The heights a system's name asks for.
+enum class Heights {
+  Own,    // the system's own: ellipsoidal on ETRS89, none stated for Gauss-Krüger (heights.h)
+  Nhn,    // +nhn, EPSG:…+7837: normal heights in DHHN2016
+  Egm96,  // +egm96, EPSG:…+5773: heights above the geoid EGM96
+};
+
 struct System {
   Family family = Family::Etrs89Geographic;
   int zone = 0;  // zone of a family with zones; 0: taken from the point (auto zone)
   int epsg = 0;  // code of an EPSG:n system
+  Heights heights = Heights::Own;
+  int verticalEpsg = 0;  // m of EPSG:n+m, as the name gave it; 0 for +nhn, +egm96 or none
   bool operator==(const System&) const = default;
 };
+
+// The EPSG codes of the vertical systems that EPSG:n+m may name.
+inline constexpr int DhhnHeightEpsg = 7837;   // DHHN2016 height
+inline constexpr int Egm96HeightEpsg = 5773;  // EGM96 height
 
 // First and last zone of a family; {0, 0} for a family without zones.
 struct ZoneRange {
@@ -58,14 +80,15 @@ ZoneRange Zones(Family family);
 // Whether the family has an auto-zone name (gk, s42gk, utm).
 bool HasAutoZone(Family family);
 
-// Reads a system name, ignoring case.  Throws Error(UnknownSystem) with the
-// list of valid names.
+// Reads a system name with its heights (+nhn, +egm96, EPSG:n+m), ignoring
+// case.  Throws Error(UnknownSystem) with the list of valid names.
 System ParseSystem(std::string_view name);
 
-// The name of a system as ParseSystem reads it: "gk4", "gk", "EPSG:4326".
+// The name of a system as ParseSystem reads it: "gk4", "gk", "EPSG:4326",
+// "utm32+nhn", "EPSG:25832+7837".
 std::string SystemName(const System& system);
 
-// The EPSG code of a system; 0 for an auto zone.
+// The EPSG code of a system's position; 0 for an auto zone.
 int EpsgCode(const System& system);
 
 // Whether the system's first coordinate is the latitude or the northing
@@ -77,7 +100,8 @@ struct SystemEntry {
   std::string description;  // German: system, EPSG code, input order
 };
 
-// Every name with its German description, in the order of the table above.
+// Every name with its German description, in the order of the table above,
+// then the suffixes of the heights.
 const std::vector<SystemEntry>& SystemList();
 
 }  // namespace Official

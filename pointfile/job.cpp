@@ -75,7 +75,7 @@ bool Job::operator==(const Job& o) const {
          SameParams(params, o.params) && ini == o.ini && from == o.from && to == o.to && full == o.full &&
          angles == o.angles && columns.given == o.columns.given &&
          (!columns.given || ColumnsText(columns) == ColumnsText(o.columns)) && separator == o.separator &&
-         encoding == o.encoding;
+         encoding == o.encoding && nationwideGrid == o.nationwideGrid;
 }
 
 const char* CommandName(JobKind kind) {
@@ -121,6 +121,7 @@ std::vector<std::string> CommandWords(const Job& job) {
   if (transform) {
     add("--from", job.from);
     add("--to", job.to);
+    if (job.nationwideGrid) add("--grid", "beta2007");
   }
   if (job.columns.given) add("-c", ColumnsText(job.columns));
   if (job.separator) add("--separator", SeparatorText(*job.separator));
@@ -180,8 +181,15 @@ Conversion ClassicConversion(const Job& job, const Geodesy::ShiftParameters& pro
   return c;
 }
 
+Official::TransformerSetup TransformerSetupOf(const Job& job) {
+  Official::TransformerSetup setup = Official::ProgramSetup();
+  setup.grids = job.nationwideGrid ? Official::GridChoice::Beta2007 : Official::GridChoice::StateGrid;
+  return setup;
+}
+
 TransformChoice TransformChoiceOf(const Job& job, Official::Transformer& transformer) {
   TransformChoice choice;
+  choice.setup = TransformerSetupOf(job);
   choice.full = job.full;
   choice.angles = job.angles;
   choice.from = Official::ParseSystem(job.from);

@@ -34,6 +34,7 @@ struct Job {
   std::optional<Geodesy::ShiftParameters> params;
   std::optional<std::string> ini;
   std::string from, to;  // transform: the systems as --from and --to name them
+  bool nationwideGrid = false;  // transform: --grid beta2007, BeTA2007 also where a state has its own grid
   bool full = false;     // --full
   AngleOutput angles = AngleOutput::Degrees;  // --angles (gk2wgs84, transform)
   ColumnChoice columns;                       // -c
@@ -71,8 +72,13 @@ std::string ColumnsText(const ColumnChoice& columns);
 // the caller reads) where it gives none.
 Conversion ClassicConversion(const Job& job, const Geodesy::ShiftParameters& profile);
 
-// The run of a Transform job: the systems with their axes, the transformer
-// prepared for them.  Raises Official::Error for a name that is no system
+// The setup of a Transform job's transformers: the program's, with the grids
+// the job asks for.
+Official::TransformerSetup TransformerSetupOf(const Job& job);
+
+// The run of a Transform job: the systems with their axes and the setup of
+// the converters' transformers (TransformerSetupOf), the transformer
+// prepared for them; `transformer` should be made on that setup.  Raises Official::Error for a name that is no system
 // or for PROJ's data missing.
 TransformChoice TransformChoiceOf(const Job& job, Official::Transformer& transformer);
 

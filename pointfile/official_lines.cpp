@@ -9,6 +9,7 @@
 #include "geodesy/error.h"
 #include "official/official_error.h"
 #include "official/point_overview.h"
+#include "official/use_note.h"
 #include "pointfile/point_writer.h"
 
 namespace PointFile {
@@ -23,7 +24,8 @@ class TransformConverter : public LineConverter {
 
   bool Append(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,
               std::string& reason) override {
-    const Official::Point in{point.values[0], point.values[1], point.count == 3 ? point.values[2] : 0.0};
+    const bool hasHeight = point.count == 3;
+    const Official::Point in{point.values[0], point.values[1], hasHeight ? point.values[2] : 0.0, hasHeight};
     Official::Result r;
     try {
       r = transformer_.Transform(choice_.from, choice_.to, in);
@@ -36,7 +38,7 @@ class TransformConverter : public LineConverter {
       return false;
     }
     const char decimalMark = DecimalMarkFor(d);
-    char buffers[2][MaxResultText];
+    char buffers[3][MaxResultText];
     std::array<std::string_view, 3> texts;
     try {
       texts[0] = WriteTransformed(choice_, 0, r.point.first, decimalMark, buffers[0]);
@@ -45,8 +47,12 @@ class TransformConverter : public LineConverter {
       reason = e.Description();
       return false;
     }
+    // A converted height is written as a length; one that passed through
+    // stays as it was written.
+    const bool heightConverted = r.height && !r.height->PassesThrough();
+    if (heightConverted) texts[2] = WriteHeight(r.point.height, decimalMark, buffers[2]);
     Note(r);
-    AppendPointLine(out, line, point, d, texts, 2, choice_.angles != AngleOutput::Degrees);
+    AppendPointLine(out, line, point, d, texts, heightConverted ? 3 : 2, choice_.angles != AngleOutput::Degrees);
     return true;
   }
 
@@ -60,20 +66,31 @@ class TransformConverter : public LineConverter {
   }
 
  private:
-  // Notes the operation and the target zone of a result, the first time
-  // since the last TakeNotes.
+  std::string_view WriteHeight(double height, char decimalMark, char* dst) const {
+    char* const limit = dst + MaxResultText;
+    char* const end = choice_.full ? Numbers::WriteFullNumber(dst, limit, height, decimalMark)
+                                   : Numbers::WriteDecimals(dst, limit, height, Official::MetreDecimals, decimalMark);
+    return {dst, static_cast<std::size_t>(end - dst)};
+  }
+
+  // Notes the way a result went (its operation, target zone, state, grid and
+  // height), the first time since the last TakeNotes.
   void Note(const Official::Result& r) {
-    const Used used{r.operation, r.targetEpsg};
+    const Used used{r.operation, r.targetEpsg, r.state, r.nearBorder, r.fallback, r.height};
     if (used == last_) return;
     last_ = used;
     if (std::find(used_.begin(), used_.end(), used) != used_.end()) return;
     used_.push_back(used);
-    pending_.push_back(OperationNote(choice_, r));
+    pending_.push_back(OperationNote(choice_, transformer_, r));
   }
 
   struct Used {
     const Official::Operation* operation = nullptr;
     int targetEpsg = 0;
+    int state = Official::NoState;
+    bool nearBorder = false;
+    Official::GridFallback fallback = Official::GridFallback::None;
+    const Official::HeightStep* height = nullptr;
     bool operator==(const Used&) const = default;
   };
 
@@ -126,16 +143,17 @@ std::string_view WriteTransformed(const TransformChoice& choice, int i, double v
   return {dst, static_cast<std::size_t>(end - dst)};
 }
 
-std::string OperationNote(const TransformChoice& choice, const Official::Result& result) {
+std::string OperationNote(const TransformChoice& choice, Official::Transformer& transformer,
+                          const Official::Result& result) {
   // utm as the user named it, with the zone of the point.
   Official::System target = result.target;
   if (choice.to.family == Official::Family::Etrs89Utm) target.family = Official::Family::Etrs89Utm;
-  std::string note = Official::SystemName(choice.from) + " → " + Official::SystemName(target) + ": ";
-  return note + (result.operation ? Official::OperationSummary(*result.operation) : std::string("?"));
+  const std::string from = Official::SystemName(choice.from), to = Official::SystemName(target);
+  return from + " → " + to + ": " + Official::UseNote(transformer, result, from, to);
 }
 
 std::unique_ptr<LineConverter> OfficialLines::NewConverter() const {
-  return NewConverter(Official::Transformer());
+  return NewConverter(Official::Transformer(choice_.setup));
 }
 
 std::unique_ptr<LineConverter> OfficialLines::NewConverter(Official::Transformer transformer) const {

@@ -9,14 +9,17 @@
 // A point line holds the two coordinates of the source system in its own
 // order (system_names.h: easting, northing; latitude, longitude for etrs89,
 // in any angle form of angle_text.h; PROJ's order for EPSG:n) and an
-// optional height, which passes through as it was written.  The results:
-// metres with 3 decimals, degrees with 9 (full: 17 significant digits), or
-// for --angles dm|dms degrees and minutes (and seconds) with the hemisphere
-// letter; in a CSV with the input's decimal mark.
+// optional height.  The height passes through as it was written unless both
+// systems state their kinds of height and these differ (heights.h: etrs89 to
+// utm32+nhn, for instance); then it is written converted, in metres with 3
+// decimals.  The results: metres with 3 decimals, degrees with 9 (full: 17
+// significant digits), or for --angles dm|dms degrees and minutes (and
+// seconds) with the hemisphere letter; in a CSV with the input's decimal mark.
 //
-// Each converter owns an Official::Transformer (one per thread) and notes
-// each operation it used once: "gk4 → utm32: BeTA2007 – DHDN to ETRS89 (8),
-// EPSG:15948, Genauigkeit 0,9 m, Gitter …".
+// Each converter owns an Official::Transformer (one per thread, all on the
+// choice's TransformerSetup, which shares the state boundaries) and notes each way a
+// point went once (official/use_note.h): "gk4 → utm32: BeTA2007 – DHDN to
+// ETRS89 (8), EPSG:15948, Genauigkeit 0,9 m, Gitter …; Land: Bayern; Höhe …".
 #pragma once
 
 #include <memory>
@@ -34,6 +37,7 @@ struct TransformChoice {
   Official::Axes fromAxes, toAxes;  // as Official::Transformer::AxesOf gives them
   bool full = false;                // 17 significant digits
   AngleOutput angles = AngleOutput::Degrees;  // of an angular target in degrees
+  Official::TransformerSetup setup = Official::ProgramSetup();  // of every converter's transformer, with the grids chosen
 };
 
 // The shape of the source's point lines: angles where the source has
@@ -53,8 +57,9 @@ void PrepareTargets(const TransformChoice& choice, Official::Transformer& transf
 // (MaxResultText bytes) with the given decimal mark; returns the text.
 std::string_view WriteTransformed(const TransformChoice& choice, int i, double value, char decimalMark, char* dst);
 
-// The note of an operation used: the systems and the operation with its accuracy.
-std::string OperationNote(const TransformChoice& choice, const Official::Result& result);
+// The note of a way a point went: the systems, then Official::UseNote.
+std::string OperationNote(const TransformChoice& choice, Official::Transformer& transformer,
+                          const Official::Result& result);
 
 class OfficialLines : public LineConversion {
  public:

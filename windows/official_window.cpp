@@ -27,14 +27,16 @@ using K = ControlKind;
 
 // Client area [twips].
 constexpr int FormWidth = 11760;
-constexpr int FormHeight = 7140;
+constexpr int FormHeight = 8610;
 
 // What a control of the fixed part is to the window.
 enum class Role {
   Label,          // a caption the window never changes
   Source,         // the list of systems to enter a point in
   InputName,      // the caption of input box `index`
-  Input,          // input box `index`
+  Input,          // input box `index`: 0, 1 the coordinates, 2 the height
+  HeightKind,     // the list of the kinds of the height
+  Place,          // the point's state and grid
   ConvertButton,
   CloseButton,
   Operations,     // the operations behind the overview
@@ -54,6 +56,10 @@ constexpr FixedControl FixedControls[] = {
     {Role::Input, {K::TextBox, "Text1", 0, "4417782.688", nullptr, {1680, 510, 2400, 285}}},
     {Role::InputName, {K::Caption, "LabelInput", 1, "", nullptr, {120, 930, 1500, 255}}},
     {Role::Input, {K::TextBox, "Text1", 1, "5968198.906", nullptr, {1680, 870, 2400, 285}}},
+    {Role::Label, {K::Caption, "LabelHeight", -1, "Höhe (m)", nullptr, {6120, 570, 1200, 255}}},
+    {Role::Input, {K::TextBox, "Text1", 2, "", nullptr, {7380, 510, 1500, 285}}},
+    {Role::Label, {K::Caption, "LabelHeightKind", -1, "Höhenart", nullptr, {6120, 930, 1200, 255}}},
+    {Role::HeightKind, {K::ComboBox, "CboHeightKind", -1, "", nullptr, {7380, 870, 2640, 330}}},
     {Role::ConvertButton, {K::CaptionButton, "CmdConvert", -1, "Umrechnen", nullptr, {4320, 690, 1500, 375}}},
     {Role::CloseButton, {K::CaptionButton, "CmdClose", -1, "Schließen", nullptr, {10140, 690, 1500, 375}}},
     {Role::Label, {K::Heading, "Heading", -1, "Der Punkt in allen Systemen (amtliche Transformationen)", nullptr,
@@ -62,9 +68,10 @@ constexpr FixedControl FixedControls[] = {
     {Role::Label, {K::Caption, "HeaderFirst", -1, "Rechts-/Ostwert, Breite", nullptr, {3480, 1740, 2940, 255}}},
     {Role::Label, {K::Caption, "HeaderSecond", -1, "Hoch-/Nordwert, Länge", nullptr, {6540, 1740, 2940, 255}}},
     {Role::Label, {K::Caption, "HeaderAccuracy", -1, "Genauigkeit", nullptr, {9660, 1740, 2000, 255}}},
-    {Role::Operations, {K::Caption, "Operations", -1, "", nullptr, {120, 4860, 11520, 1200}}},
-    {Role::Quick, {K::Caption, "Quick", -1, "", nullptr, {120, 6090, 11520, 300}}},
-    {Role::Message, {K::Caption, "Message", -1, "", nullptr, {120, 6420, 11520, 600}}},
+    {Role::Place, {K::Caption, "Place", -1, "", nullptr, {120, 6030, 11520, 255}}},
+    {Role::Operations, {K::Caption, "Operations", -1, "", nullptr, {120, 6360, 11520, 1200}}},
+    {Role::Quick, {K::Caption, "Quick", -1, "", nullptr, {120, 7590, 11520, 300}}},
+    {Role::Message, {K::Caption, "Message", -1, "", nullptr, {120, 7920, 11520, 600}}},
 };
 
 // The columns of the overview's rows: the system, each value with its copy
@@ -89,6 +96,21 @@ constexpr int RowStep = 390;
 ControlRow RowControl(const Column& c, int row) {
   return {c.kind, c.array, row, c.text, nullptr,
           {c.left, FirstRowTop + row * RowStep + c.topOffset, c.width, c.height}};
+}
+
+// The rows of the heights below the overview: the kind, the value with its
+// copy button, the accuracy over the second value's column and beyond.
+constexpr Column HeightColumns[] = {
+    {K::Caption, "HeightTitle", "", 120, 3300, 30, 255},
+    {K::Result, "HeightValue", "", 3480, 2040, 0, 285},
+    {K::CaptionButton, "HeightCopy", "Kopieren", 5550, 870, 0, 285},
+    {K::Caption, "HeightAccuracy", "", 6540, 5100, 30, 255},
+};
+constexpr int FirstHeightRowTop = 4860;
+
+ControlRow HeightControl(const Column& c, int row) {
+  return {c.kind, c.array, row, c.text, nullptr,
+          {c.left, FirstHeightRowTop + row * RowStep + c.topOffset, c.width, c.height}};
 }
 
 // An error in an input box, named by the box's caption.
@@ -154,6 +176,8 @@ void OfficialWindow::CreateControls() {
       case Role::Source: source_ = static_cast<QComboBox*>(control); break;
       case Role::InputName: inputNames_[c.row.index] = static_cast<QLabel*>(control); break;
       case Role::Input: inputs_[c.row.index] = static_cast<QLineEdit*>(control); break;
+      case Role::HeightKind: heightKind_ = static_cast<QComboBox*>(control); break;
+      case Role::Place: place_ = static_cast<QLabel*>(control); break;
       case Role::ConvertButton: convertButton = static_cast<QPushButton*>(control); break;
       case Role::CloseButton: closeButton = static_cast<QPushButton*>(control); break;
       case Role::Operations: operations_ = static_cast<QLabel*>(control); break;
@@ -168,7 +192,7 @@ void OfficialWindow::CreateControls() {
     // the boxes no longer hold the converted point
     connect(box, &QLineEdit::textEdited, this, [this] { converted_.reset(); });
   }
-  for (QLabel* line : {operations_, quick_, message_}) {
+  for (QLabel* line : {place_, operations_, quick_, message_}) {
     line->setWordWrap(true);
     line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     line->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -186,6 +210,21 @@ void OfficialWindow::CreateControls() {
       connect(row.copy[v], &QPushButton::clicked, this, [this, r, v] { Copy(r, v); });
     }
     row.accuracy = static_cast<QLabel*>(AddControl(form, RowControl(RowColumns[5], r)));
+  }
+  for (std::size_t k = 0; k < heightRows_.size(); ++k) {
+    const int r = static_cast<int>(k);
+    HeightRow& row = heightRows_[k];
+    row.title = static_cast<QLabel*>(AddControl(form, HeightControl(HeightColumns[0], r)));
+    row.title->setText(FromUtf8(Official::HeightTitle(Official::HeightChoices()[k])));
+    row.value = static_cast<QLabel*>(AddControl(form, HeightControl(HeightColumns[1], r)));
+    row.copy = static_cast<QPushButton*>(AddControl(form, HeightControl(HeightColumns[2], r)));
+    row.copy->setToolTip(row.title->text() + QStringLiteral(" kopieren"));
+    connect(row.copy, &QPushButton::clicked, this,
+            [this, k] { QGuiApplication::clipboard()->setText(heightRows_[k].value->text()); });
+    row.accuracy = static_cast<QLabel*>(AddControl(form, HeightControl(HeightColumns[3], r)));
+  }
+  for (Official::HeightKind kind : Official::HeightChoices()) {
+    heightKind_->addItem(FromUtf8(Official::HeightKindText(kind)), static_cast<int>(kind));
   }
   ClearResults();
 }
@@ -232,12 +271,25 @@ double OfficialWindow::BoxNumber(int i) const {
   }
 }
 
+std::optional<Official::HeightInput> OfficialWindow::BoxHeight() const {
+  if (inputs_[2]->text().trimmed().isEmpty()) return std::nullopt;
+  try {
+    return Official::HeightInput{BoxValue(inputs_[2]->text()),
+                                 Official::HeightChoices()[static_cast<std::size_t>(heightKind_->currentIndex())]};
+  } catch (const Geodesy::Error& e) {
+    throw BoxError(ToUtf8(QStringLiteral("Im Feld „Höhe (m)“ steht keine gültige Zahl: „%1“ (%2, Fehler %3).")
+                              .arg(inputs_[2]->text(), FromUtf8(e.Description()))
+                              .arg(e.Number())));
+  }
+}
+
 void OfficialWindow::Convert() {
   try {
     const Official::SourceChoice& choice = Official::SourceChoices()[source_->currentIndex()];
     const Official::Point point{BoxNumber(0), BoxNumber(1), 0.0};
+    const std::optional<Official::HeightInput> height = BoxHeight();
     const Official::System source = Official::SourceSystem(choice, point.first);
-    const Official::Overview overview = Official::MakeOverview(transformer_, source, point);
+    const Official::Overview overview = Official::MakeOverview(transformer_, source, point, height);
     const Official::QuickComparison quick =
         Official::CompareWithQuickWay(transformer_, source, point, settings_.ShiftParams);
     ShowOverview(overview, FromUtf8(Official::QuickSentence(quick)));
@@ -271,6 +323,14 @@ void OfficialWindow::ShowOverview(const Official::Overview& overview, const QStr
     row.accuracy->setText(FromUtf8(entry.accuracy));
     row.accuracy->setToolTip(FromUtf8(entry.unavailable));
   }
+  for (std::size_t k = 0; k < heightRows_.size(); ++k) {
+    HeightRow& row = heightRows_[k];
+    const bool shown = k < overview.heights.size();
+    row.value->setText(shown ? FromUtf8(overview.heights[k].value) : QString());
+    row.accuracy->setText(shown ? FromUtf8(overview.heights[k].accuracy) : QString());
+    row.copy->setEnabled(shown);
+  }
+  place_->setText(FromUtf8(overview.place));
   operations_->setText(QStringLiteral("Verwendete Transformationen:\n") + JoinLines(overview.operations));
   quick_->setText(quickSentence);
   message_->clear();
@@ -294,6 +354,12 @@ void OfficialWindow::ClearResults() {
     row.accuracy->clear();
     row.accuracy->setToolTip(QString());
   }
+  for (HeightRow& row : heightRows_) {
+    row.value->clear();
+    row.accuracy->clear();
+    row.copy->setEnabled(false);
+  }
+  place_->clear();
   operations_->clear();
   quick_->clear();
 }

@@ -3,7 +3,10 @@
 // with the official datum operations, each value with a button that copies
 // it; below, the operations with their accuracy and how far the program's
 // quick conversion of the same point lands from the official result
-// (official/quick_comparison.h).  What goes wrong (a box that holds no
+// (official/quick_comparison.h).  An optional height, in the kind chosen
+// beside it, is shown in all three kinds with their accuracy; the point's
+// state and grid are named above the operations, with how far BeTA2007
+// would lie from a state grid.  What goes wrong (a box that holds no
 // number, a point outside the operations' area, a missing grid) is said in
 // the window's message line, and no result of an earlier point is left
 // standing.
@@ -61,14 +64,28 @@ class OfficialWindow : public QMainWindow {
   void ShowFailure(const QString& message);
   void ClearResults();
   void Copy(int row, int value);
+  // The height entered, none for an empty box; a text that is no number
+  // raises an error naming the box.
+  std::optional<Official::HeightInput> BoxHeight() const;
+
+  // The controls of one height of the point.
+  struct HeightRow {
+    QLabel* title = nullptr;
+    QLabel* value = nullptr;
+    QPushButton* copy = nullptr;
+    QLabel* accuracy = nullptr;
+  };
 
   Settings::ShiftSettings& settings_;
   Ui& ui_;
   Official::Transformer transformer_;
   QComboBox* source_ = nullptr;
   std::array<QLabel*, 2> inputNames_{};
-  std::array<QLineEdit*, 2> inputs_{};
+  std::array<QLineEdit*, 3> inputs_{};  // the two coordinates, the height
+  QComboBox* heightKind_ = nullptr;
   std::array<Row, Official::OverviewRowCount> rows_{};
+  std::array<HeightRow, 3> heightRows_{};
+  QLabel* place_ = nullptr;
   QLabel* operations_ = nullptr;
   QLabel* quick_ = nullptr;
   QLabel* message_ = nullptr;

@@ -267,8 +267,9 @@ TEST(Transform, PointsOutsideEveryOperationAreErrorLinesNeverApproximations) {
   EXPECT_EQ(line[3], line[0]);
   for (int i : {1, 2}) {
     EXPECT_EQ(line[i].rfind("# Fehler in Zeile " + std::to_string(i + 1) + ": Der Punkt (Breite ", 0), 0u) << line[i];
-    EXPECT_NE(line[i].find("liegt außerhalb des Gebiets der amtlichen Transformationen von ETRS89 nach DHDN"),
-              std::string::npos);
+    EXPECT_NE(line[i].find("liegt nicht in Deutschland: für DHDN gibt es dort keine amtliche Transformation"),
+              std::string::npos)
+        << line[i];
     EXPECT_NE(line[i].find("Eine Näherung im Meterbereich wird nicht verwendet."), std::string::npos);
     EXPECT_NE(r.err.find("gkconv: punkte.txt, Zeile " + std::to_string(i + 1) + ": Der Punkt"), std::string::npos)
         << r.err;
@@ -277,9 +278,11 @@ TEST(Transform, PointsOutsideEveryOperationAreErrorLinesNeverApproximations) {
   const CommandResult paris = Transform({"--from", "gk2", "--to", "utm32", "2232000", "5414000"});
   EXPECT_EQ(paris.status, 1);
   EXPECT_EQ(paris.out, "");
-  EXPECT_NE(paris.err.find("außerhalb"), std::string::npos) << paris.err;
+  EXPECT_NE(paris.err.find("liegt nicht in Deutschland"), std::string::npos) << paris.err;
   // S42/83 covers only the east: Munich is outside.
-  EXPECT_EQ(Transform({"--from", "utm32", "--to", "s42gk4", "691000", "5335000"}).status, 1);
+  const CommandResult munich = Transform({"--from", "utm32", "--to", "s42gk4", "691000", "5335000"});
+  EXPECT_EQ(munich.status, 1);
+  EXPECT_NE(munich.err.find("liegt nicht in den östlichen Bundesländern"), std::string::npos) << munich.err;
 }
 
 TEST(Transform, PointCountsAreSettledByTheFirstPointLine) {

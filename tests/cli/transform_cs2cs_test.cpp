@@ -1,7 +1,9 @@
 // gkconv transform against PROJ's cs2cs given the same EPSG codes, through
 // the whole text path (reading the file, the default texts of 3 decimals
 // for metres and 9 for degrees): within 1 mm on the points of every case of
-// common/cs2cs_cases.h, some hundreds in all.
+// common/cs2cs_cases.h, some hundreds in all, with the nationwide grid
+// (--grid beta2007) as cs2cs has it.  Points of the lattices outside their
+// datum's region are error lines that name it.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -28,7 +30,7 @@ std::string Text(double v) {
 }  // namespace
 
 TEST(TransformCs2cs, WithinOneMillimetreThroughTheTextPath) {
-  int compared = 0;
+  int compared = 0, refused = 0;
   for (const Cs2csCase& c : testing_support::kCs2csCases) {
     SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
     const std::vector<Triple> source = testing_support::Cs2csSourcePoints(c, kLattice);
@@ -45,12 +47,19 @@ TEST(TransformCs2cs, WithinOneMillimetreThroughTheTextPath) {
     testing_support::TempDir dir;
     testing_support::WriteFile(dir.File("in.txt"), input);
     std::ostringstream out, err;
-    ASSERT_EQ(RunTransformCommand({"--from", c.from, "--to", c.to, dir.File("in.txt")}, out, err), 0) << err.str();
+    const int status =
+        RunTransformCommand({"--from", c.from, "--to", c.to, "--grid", "beta2007", dir.File("in.txt")}, out, err);
+    ASSERT_LE(status, 1) << err.str();
 
     std::istringstream lines(out.str());
     std::string line;
     for (std::size_t i = 0; i < source.size(); ++i) {
       ASSERT_TRUE(std::getline(lines, line));
+      if (line.rfind("# Fehler in Zeile " + std::to_string(i + 1) + ": ", 0) == 0) {
+        EXPECT_NE(line.find("liegt nicht in"), std::string::npos) << line;
+        ++refused;
+        continue;
+      }
       double v[2];
       std::size_t begin = 0;
       for (double& x : v) {
@@ -64,5 +73,6 @@ TEST(TransformCs2cs, WithinOneMillimetreThroughTheTextPath) {
       ++compared;
     }
   }
-  EXPECT_EQ(compared, static_cast<int>(std::size(testing_support::kCs2csCases)) * kLattice * kLattice);
+  EXPECT_EQ(compared + refused, static_cast<int>(std::size(testing_support::kCs2csCases)) * kLattice * kLattice);
+  EXPECT_GT(compared, 2 * refused);  // the boxes reach over the borders, but mostly cover the region
 }

@@ -1,5 +1,6 @@
 // The published BeTA2007 reference points (common/beta2007_points.h) through
-// gkconv transform, as arguments and as a file, both ways, within 1 mm.
+// gkconv transform --grid beta2007, as arguments and as a file, both ways,
+// within 1 mm.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -48,10 +49,12 @@ std::string Text(double v) {
 TEST(TransformReferencePoints, GaussKruegerAndUtmAsArguments) {
   for (const auto& p : beta2007::kGrid) {
     SCOPED_TRACE(std::string(p.gk) + " -> " + p.utm + " " + Text(p.gkEast));
-    const auto forward = Transformed({"--from", p.gk, "--to", p.utm, "--full", Text(p.gkEast), Text(p.gkNorth)});
+    const auto forward =
+        Transformed({"--from", p.gk, "--to", p.utm, "--grid", "beta2007", "--full", Text(p.gkEast), Text(p.gkNorth)});
     ASSERT_EQ(forward.size(), 1u);
     EXPECT_LT(GridDistance(forward[0].first, forward[0].second, p.utmEast, p.utmNorth), kTolerance);
-    const auto back = Transformed({"--from", p.utm, "--to", p.gk, "--full", Text(p.utmEast), Text(p.utmNorth)});
+    const auto back = Transformed({"--from", p.utm, "--to", p.gk, "--grid", "beta2007", "--full", Text(p.utmEast),
+                                 Text(p.utmNorth)});
     ASSERT_EQ(back.size(), 1u);
     EXPECT_LT(GridDistance(back[0].first, back[0].second, p.gkEast, p.gkNorth), kTolerance);
   }
@@ -67,8 +70,10 @@ TEST(TransformReferencePoints, GeographicAsAFile) {
   }
   testing_support::WriteFile(dir.File("dhdn.txt"), dhdn);
   testing_support::WriteFile(dir.File("etrs.txt"), etrs);
-  const auto forward = Transformed({"--from", "EPSG:4314", "--to", "etrs89", "--full", dir.File("dhdn.txt")});
-  const auto back = Transformed({"--from", "etrs89", "--to", "EPSG:4314", "--full", dir.File("etrs.txt")});
+  const auto forward = Transformed({"--from", "EPSG:4314", "--to", "etrs89", "--grid", "beta2007", "--full",
+                                  dir.File("dhdn.txt")});
+  const auto back = Transformed({"--from", "etrs89", "--to", "EPSG:4314", "--grid", "beta2007", "--full",
+                               dir.File("etrs.txt")});
   const std::size_t n = std::size(beta2007::kGeographic);
   ASSERT_EQ(forward.size(), n);
   ASSERT_EQ(back.size(), n);

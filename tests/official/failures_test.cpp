@@ -31,14 +31,21 @@ TEST(OfficialFailures, PointsOutsideEveryOperationAreRefused) {
     const char* from;
     const char* to;
     Point p;
+    const char* area;  // what the error names
   };
   const Case cases[] = {
-      {"Paris", "etrs89", "gk", {48.8566, 2.3522, 0}},
-      {"North Sea west of the German Bight", "etrs89", "gk3", {55.5, 5.0, 0}},
-      {"Paris, DHDN zone 2", "gk2", "utm32", {2232000.0, 5414000.0, 0}},
-      {"Munich, outside the S42/83 area", "etrs89", "s42gk", {48.14, 11.58, 0}},
-      {"Munich, UTM to S42/83", "utm32", "s42gk4", {691000.0, 5335000.0, 0}},
-      {"Hamburg, outside the RD/83 area (Saxony)", "etrs89", "rd83gk4", {53.55, 10.0, 0}},
+      {"Paris", "etrs89", "gk", {48.8566, 2.3522, 0}, "liegt nicht in Deutschland"},
+      {"North Sea west of the German Bight", "etrs89", "gk3", {55.5, 5.0, 0}, "liegt nicht in Deutschland"},
+      {"Paris, DHDN zone 2", "gk2", "utm32", {2232000.0, 5414000.0, 0}, "liegt nicht in Deutschland"},
+      {"Munich, outside the S42/83 area", "etrs89", "s42gk", {48.14, 11.58, 0},
+       "liegt nicht in den östlichen Bundesländern"},
+      {"Munich, UTM to S42/83", "utm32", "s42gk4", {691000.0, 5335000.0, 0},
+       "liegt nicht in den östlichen Bundesländern"},
+      {"Hamburg, outside the RD/83 area (Saxony)", "etrs89", "rd83gk4", {53.55, 10.0, 0},
+       "liegt nicht in Sachsen, sondern in Hamburg"},
+      // No datum of the German survey: the areas of PROJ's database decide.
+      {"Hamburg in the Swiss CH1903+", "etrs89", "EPSG:2056", {53.55, 10.0, 0},
+       "liegt außerhalb des Gebiets der amtlichen Transformationen"},
   };
   Transformer transformer(official_test::ProjDataDir());
   for (const auto& c : cases) {
@@ -46,7 +53,7 @@ TEST(OfficialFailures, PointsOutsideEveryOperationAreRefused) {
     const auto error = ErrorOf([&] { transformer.Transform(ParseSystem(c.from), ParseSystem(c.to), c.p); });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Kind(), ErrorKind::OutsideArea);
-    EXPECT_TRUE(Contains(error->what(), "außerhalb")) << error->what();
+    EXPECT_TRUE(Contains(error->what(), c.area)) << error->what();
     EXPECT_TRUE(Contains(error->what(), "Näherung im Meterbereich wird nicht verwendet")) << error->what();
   }
 }
@@ -107,15 +114,21 @@ TEST(OfficialFailures, TransformersOnTwoThreadsAgreeWithOne) {
   const System from = ParseSystem("gk");
   const System to = ParseSystem("utm");
   const std::string data = official_test::ProjDataDir();
-  // Points over Germany in all four zones, made from ETRS89 latitudes and longitudes.
+  // Points over Germany in all four zones, made from ETRS89 latitudes and
+  // longitudes; those of the box that lie abroad are refused and left out.
   std::vector<Point> points;
   std::vector<Point> alone;
   {
     Transformer transformer(data);
     for (int i = 0; i < 400; ++i) {
       const Point geographic{47.6 + 0.0175 * i, 6.2 + (i * 37 % 400) * 0.0215, 0};
-      points.push_back(transformer.Transform(ParseSystem("etrs89"), from, geographic).point);
+      try {
+        points.push_back(transformer.Transform(ParseSystem("etrs89"), from, geographic).point);
+      } catch (const Error& e) {
+        EXPECT_TRUE(Contains(e.what(), "liegt nicht in Deutschland")) << e.what();
+      }
     }
+    ASSERT_GT(points.size(), 250u);
     for (const auto& p : points) alone.push_back(transformer.Transform(from, to, p).point);
   }
   std::vector<Point> together(points.size());
@@ -265,12 +278,12 @@ TEST(OfficialFailures, GridMissingThePointPassesItOn) {
   ASSERT_FALSE(data.empty());
   testing_support::TempDir dir;
   std::filesystem::copy_file(std::filesystem::path(data) / "proj.db", dir.Path() / "proj.db");
-  WriteZeroNtv2(dir.Path() / "BETA2007.gsb", 9, 50, 11, 52);  // around Kassel only
+  WriteZeroNtv2(dir.Path() / "BETA2007.gsb", 9, 50, 11, 52);  // around Kassel and Göttingen only
   Transformer transformer(dir.Path().string());
 
-  // Inside the small grid: BeTA2007 (with its zero shifts).
-  const Result kassel = transformer.Transform(ParseSystem("etrs89"), ParseSystem("gk3"), {51.3, 9.5, 0});
-  EXPECT_EQ(kassel.operation->code, "EPSG:15948");
+  // Inside the small grid: BeTA2007 (with its zero shifts), at Göttingen.
+  const Result goettingen = transformer.Transform(ParseSystem("etrs89"), ParseSystem("gk3"), {51.53, 9.93, 0});
+  EXPECT_EQ(goettingen.operation->code, "EPSG:15948");
   // Munich lies in BeTA2007's area but outside this grid: the set for the
   // south of the former West Germany (EPSG:1778) takes it.
   const Result munich = transformer.Transform(ParseSystem("etrs89"), ParseSystem("gk4"), {48.14, 11.58, 0});

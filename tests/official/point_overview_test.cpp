@@ -172,7 +172,10 @@ TEST_F(PointOverview, NeighbourZoneStaysInTheTableAtItsEdges) {
     double latitude, longitude;
     int own, neighbour;
   };
-  for (const Case& c : {Case{50.95, 5.95, 2, 3}, Case{51.15, 15.02, 5, 4}, Case{52.5, 13.4, 4, 5},
+  // At the western edge the Selfkant, at the eastern one a point by the
+  // Neisse east of 15° (near the border: its state is uncertain, but Saxony
+  // lies within reach).
+  for (const Case& c : {Case{51.03, 5.92, 2, 3}, Case{51.27, 15.035, 5, 4}, Case{52.5, 13.4, 4, 5},
                         Case{52.5, 10.4, 3, 4}, Case{52.5, 10.6, 4, 3}}) {
     SCOPED_TRACE(std::to_string(c.latitude) + " " + std::to_string(c.longitude));
     const Overview o = Of("etrs89", {c.latitude, c.longitude, 0});
@@ -190,7 +193,8 @@ TEST_F(PointOverview, PointInTheWestHasNoS42Row) {
   EXPECT_TRUE(s42.first.empty());
   EXPECT_TRUE(s42.second.empty());
   EXPECT_EQ(s42.accuracy, "außerhalb des Gebiets");
-  EXPECT_TRUE(Contains(s42.unavailable, "außerhalb des Gebiets der amtlichen Transformationen")) << s42.unavailable;
+  EXPECT_TRUE(Contains(s42.unavailable, "liegt nicht in den östlichen Bundesländern")) << s42.unavailable;
+  EXPECT_TRUE(Contains(s42.unavailable, "sondern in Baden-Württemberg")) << s42.unavailable;
   for (const OverviewRow row : {DhdnOwnZoneRow, DhdnNeighbourZoneRow, Etrs89DegreesRow, Utm32Row, Utm33Row}) {
     EXPECT_FALSE(o.entries[row].first.empty()) << o.entries[row].title;
   }

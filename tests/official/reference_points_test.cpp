@@ -1,5 +1,7 @@
 // The reference points that the BKG publishes for BeTA2007
-// (common/beta2007_points.h), within 1 mm, in both directions; and what each
+// (common/beta2007_points.h), within 1 mm, in both directions, with the
+// nationwide grid asked for (GridChoice::Beta2007); by default those in
+// Hessen and the Saarland get their state's grid instead.  And what each
 // conversion reports as its operation.
 #include <gtest/gtest.h>
 
@@ -19,29 +21,64 @@ using beta2007::kGeographic;
 using beta2007::kGrid;
 using beta2007::kTolerance;
 
-class BeTA2007 : public official_test::SharedTransformer {};
+class BeTA2007 : public official_test::SharedTransformer {
+ protected:
+  static Result Nationwide(const char* from, const char* to, Point p) {
+    return transformer_->Transform(ParseSystem(from), ParseSystem(to), p, GridChoice::Beta2007);
+  }
+};
+
+// The state grid that the default takes for a point, nullptr for BeTA2007.
+const char* StateGridTaken(const Result& r) {
+  return r.operation->code == "EPSG:9940" ? "HeTA2010" : r.operation->code == "EPSG:9310" ? "SeTa2016" : nullptr;
+}
 
 }  // namespace
 
 TEST_F(BeTA2007, GeographicReferencePointsBothWays) {
+  int stateGrids = 0;
   for (const auto& p : kGeographic) {
     SCOPED_TRACE(std::to_string(p.dhdnLat) + " " + std::to_string(p.dhdnLon));
     // EPSG:4314 is DHDN geographic, latitude first.
-    const Result forward = Convert("EPSG:4314", "etrs89", {p.dhdnLat, p.dhdnLon, 0});
+    const Result forward = Nationwide("EPSG:4314", "etrs89", {p.dhdnLat, p.dhdnLon, 0});
+    EXPECT_EQ(forward.operation->code, "EPSG:15948");
     EXPECT_LT(GeographicDistance(forward.point.first, forward.point.second, p.etrsLat, p.etrsLon), kTolerance);
-    const Result back = Convert("etrs89", "EPSG:4314", {p.etrsLat, p.etrsLon, 0});
+    const Result back = Nationwide("etrs89", "EPSG:4314", {p.etrsLat, p.etrsLon, 0});
     EXPECT_LT(GeographicDistance(back.point.first, back.point.second, p.dhdnLat, p.dhdnLon), kTolerance);
+    // By default the same, unless the point lies in a state with its own
+    // grid: then that grid's result, centimetres away (state_grids_test
+    // holds it against cct).
+    const Result own = Convert("EPSG:4314", "etrs89", {p.dhdnLat, p.dhdnLon, 0});
+    if (StateGridTaken(own)) {
+      ++stateGrids;
+      EXPECT_EQ(own.fallback, GridFallback::None);
+      EXPECT_GT(GeographicDistance(own.point.first, own.point.second, p.etrsLat, p.etrsLon), 0.005);
+    } else {
+      EXPECT_EQ(own.point.first, forward.point.first);
+      EXPECT_EQ(own.point.second, forward.point.second);
+    }
   }
+  EXPECT_EQ(stateGrids, 2);  // 50°05' N 8° E in Hessen, 49°20' N 7°15' E in the Saarland
 }
 
 TEST_F(BeTA2007, GaussKruegerToUtmReferencePointsBothWays) {
+  int stateGrids = 0;
   for (const auto& p : kGrid) {
     SCOPED_TRACE(std::string(p.gk) + " -> " + p.utm + " " + std::to_string(p.gkEast));
-    const Result forward = Convert(p.gk, p.utm, {p.gkEast, p.gkNorth, 0});
+    const Result forward = Nationwide(p.gk, p.utm, {p.gkEast, p.gkNorth, 0});
     EXPECT_LT(GridDistance(forward.point.first, forward.point.second, p.utmEast, p.utmNorth), kTolerance);
-    const Result back = Convert(p.utm, p.gk, {p.utmEast, p.utmNorth, 0});
+    const Result back = Nationwide(p.utm, p.gk, {p.utmEast, p.utmNorth, 0});
     EXPECT_LT(GridDistance(back.point.first, back.point.second, p.gkEast, p.gkNorth), kTolerance);
+    const Result own = Convert(p.gk, p.utm, {p.gkEast, p.gkNorth, 0});
+    if (StateGridTaken(own)) {
+      ++stateGrids;
+      EXPECT_GT(GridDistance(own.point.first, own.point.second, p.utmEast, p.utmNorth), 0.005);
+    } else {
+      EXPECT_EQ(own.point.first, forward.point.first);
+      EXPECT_EQ(own.point.second, forward.point.second);
+    }
   }
+  EXPECT_EQ(stateGrids, 1);  // gk4 4360897 5657085 lies in Hessen
 }
 
 TEST_F(BeTA2007, EachConversionReportsItsOperation) {
@@ -89,6 +126,8 @@ TEST_F(BeTA2007, EachConversionReportsItsOperation) {
   EXPECT_NE(line.find("BETA2007"), std::string::npos) << line;
 }
 
+// Without a kind of height on one side (Gauss-Krüger without +nhn) the
+// height passes through as given.
 TEST_F(BeTA2007, HeightsPassThroughUnchanged) {
   for (const char* to : {"utm32", "etrs89", "gk3"}) {
     for (double h : {-12.5, 0.0, 1234.567}) {

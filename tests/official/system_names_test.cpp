@@ -65,12 +65,17 @@ TEST(SystemNames, EveryNameParsesToItsSystemAndCode) {
 
 TEST(SystemNames, ListHoldsEveryNameWithADescription) {
   const auto& list = SystemList();
-  ASSERT_EQ(list.size(), std::size(kNames) + 1);
+  ASSERT_EQ(list.size(), std::size(kNames) + 4);
   for (std::size_t i = 0; i < std::size(kNames); ++i) {
     EXPECT_EQ(list[i].name, kNames[i].name);
     EXPECT_FALSE(list[i].description.empty()) << list[i].name;
   }
-  EXPECT_EQ(list.back().name, "EPSG:n");
+  EXPECT_EQ(list[std::size(kNames)].name, "EPSG:n");
+  // Then the heights behind a name.
+  EXPECT_EQ(list[std::size(kNames) + 1].name, "…+nhn");
+  EXPECT_EQ(list[std::size(kNames) + 2].name, "…+egm96");
+  EXPECT_EQ(list.back().name, "EPSG:n+m");
+  EXPECT_NE(list.back().description.find("7837"), std::string::npos);
   // The descriptions of named zones carry their EPSG codes.
   EXPECT_NE(list[2].description.find("EPSG:31468"), std::string::npos);
 }
@@ -125,7 +130,7 @@ TEST_F(Zones, AutoTargetZoneIsTheNearestToTheLongitude) {
       {"gk", 51.0, 7.49, "gk2", 31466},       {"gk", 51.0, 7.51, "gk3", 31467},
       {"gk", 51.0, 10.6, "gk4", 31468},       {"gk", 51.0, 13.6, "gk5", 31469},
       {"s42gk", 51.0, 10.4, "s42gk3", 2397},  {"s42gk", 51.0, 10.6, "s42gk4", 2398},
-      {"s42gk", 52.5, 14.9, "s42gk5", 2399},  {"utm", 51.0, 11.99, "utm32", 25832},
+      {"s42gk", 51.0, 14.0, "s42gk5", 2399},  {"utm", 51.0, 11.99, "utm32", 25832},
       {"utm", 51.0, 12.01, "utm33", 25833},
       // Beyond the zones of the table the nearest of them (same datum, so no area limit).
       {"utm", 55.5, 4.0, "utm32", 25832},     {"utm", 50.0, 20.0, "utm33", 25833},
@@ -250,7 +255,7 @@ TEST_F(Zones, EpsgCodesPROJCannotUseAreRefused) {
   const Case cases[] = {
       {"EPSG:999999", ErrorKind::UnknownSystem},      // no such code
       {"EPSG:15948", ErrorKind::UnknownSystem},       // an operation, not a system
-      {"EPSG:5555", ErrorKind::UnsupportedSystem},    // UTM with a height: compound
+      {"EPSG:5555", ErrorKind::UnsupportedSystem},    // UTM with DHHN92 heights, which are not converted
       {"EPSG:5783", ErrorKind::UnsupportedSystem},    // DHHN92 height alone
       {"EPSG:4936", ErrorKind::UnsupportedSystem},    // geocentric
   };

@@ -47,7 +47,10 @@ class OfficialWindowTest : public WindowTest {
     for (int r = 0; r < kRows; ++r) {
       shown << Value(window, 0, r) << Value(window, 1, r) << Text(window, Name("Accuracy", r).c_str());
     }
-    return shown << Text(window, "Operations") << Text(window, "Quick");
+    for (int k = 0; k < 3; ++k) {
+      shown << Text(window, Name("HeightValue", k).c_str()) << Text(window, Name("HeightAccuracy", k).c_str());
+    }
+    return shown << Text(window, "Place") << Text(window, "Operations") << Text(window, "Quick");
   }
 
   static bool AllBlank(const QStringList& texts) {
@@ -158,14 +161,75 @@ TEST_F(OfficialWindowTest, PointOutsideGermanyLeavesNoEarlierResult) {
   Enter(window, QStringLiteral("2232000"), QStringLiteral("5414000"));  // Paris in DHDN zone 2
   EXPECT_TRUE(AllBlank(Shown(window)));
   const QString message = Text(window, "Message");
-  EXPECT_TRUE(message.contains(QStringLiteral("liegt außerhalb des Gebiets der amtlichen Transformationen")))
-      << message.toStdString();
+  // Refused by the state it lies in (abroad), not by a bounding box.
+  EXPECT_TRUE(message.contains(QStringLiteral("liegt nicht in Deutschland"))) << message.toStdString();
   EXPECT_TRUE(message.contains(QStringLiteral("Eine Näherung im Meterbereich wird nicht verwendet."))) << message.toStdString();
   EXPECT_FALSE(Find<QPushButton>(window, "Copy1_0")->isEnabled());
   // The next good point clears the message.
   Enter(window, QStringLiteral("4417782.688"), QStringLiteral("5968198.906"));
   EXPECT_EQ(Text(window, "Message"), QString());
   EXPECT_EQ(Value(window, 0, 0), QStringLiteral("4417782.688"));
+}
+
+// A point in Hessen with a height: HeTA2010 named with its accuracy and how
+// far BeTA2007 would lie; the height in all three kinds, each with its
+// accuracy, as the library converts it.
+TEST_F(OfficialWindowTest, HessenPointWithAHeightInEveryKind) {
+  OfficialWindow window(settings, ui);
+  Choose(window, "gk");
+  Type(window, "Text1_2", QStringLiteral("115.2"));
+  auto* kinds = Find<QComboBox>(window, "CboHeightKind");
+  ASSERT_EQ(kinds->count(), 3);
+  kinds->setCurrentIndex(0);  // NHN
+  Enter(window, QStringLiteral("3445679.255"), QStringLiteral("5549804.388"));  // Wiesbaden
+  ASSERT_EQ(Text(window, "Message"), QString());
+
+  const Official::System gk3 = Official::ParseSystem("gk3");
+  const Official::Point p{3445679.255, 5549804.388, 0};
+  const double departure = Official::Beta2007Departure(library, gk3, p);
+  EXPECT_GT(departure, 0.002);
+  EXPECT_LT(departure, 0.9);
+  EXPECT_EQ(Text(window, "Place"),
+            QStringLiteral("Land: Hessen – Landesgitter HeTA2010, Genauigkeit 0,1 m; BeTA2007 läge %1 m daneben")
+                .arg(Fixed(departure, 2).replace(QLatin1Char('.'), QLatin1Char(','))));
+  EXPECT_TRUE(Text(window, "Operations").contains(QStringLiteral("HeTA2010 – DHDN to ETRS89 (11), EPSG:9940")));
+
+  const Official::Result etrs = library.Transform(gk3, Official::ParseSystem("etrs89"), p);
+  auto height = [&](const char* to) {
+    return library.Transform(Official::ParseSystem("etrs89+nhn"), Official::ParseSystem(to),
+                             {etrs.point.first, etrs.point.second, 115.2})
+        .point.height;
+  };
+  struct Expected {
+    const char* title;
+    QString value;
+    const char* accuracy;
+  } expected[] = {
+      {"Höhe NHN (DHHN2016)", QStringLiteral("115.200"), "exakt (eingegeben)"},
+      {"Höhe ellipsoidisch (ETRS89/GRS80)", Fixed(height("etrs89"), 3), "0,02 m (GCG2016)"},
+      {"Höhe EGM96", Fixed(height("etrs89+egm96"), 3), "0,17 m im Median, in den Alpen bis 1,7 m (EGM96)"},
+  };
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(Text(window, Name("HeightTitle", k).c_str()), QString::fromUtf8(expected[k].title));
+    EXPECT_EQ(Text(window, Name("HeightValue", k).c_str()), expected[k].value);
+    EXPECT_EQ(Text(window, Name("HeightAccuracy", k).c_str()), QString::fromUtf8(expected[k].accuracy));
+    QApplication::clipboard()->clear();
+    Click(window, Name("HeightCopy", k).c_str());
+    EXPECT_EQ(QApplication::clipboard()->text(), expected[k].value);
+  }
+  // Wiesbaden's ellipsoidal height lies about 48 m above its NHN height.
+  EXPECT_NEAR(height("etrs89") - 115.2, 48.0, 1.5);
+
+  // Without a height the rows stay empty; a height that is no number is named.
+  Type(window, "Text1_2", QString());
+  Click(window, "CmdConvert");
+  EXPECT_EQ(Text(window, "HeightValue_0"), QString());
+  EXPECT_FALSE(Find<QPushButton>(window, "HeightCopy_0")->isEnabled());
+  Type(window, "Text1_2", QStringLiteral("hoch"));
+  Click(window, "CmdConvert");
+  EXPECT_TRUE(Text(window, "Message").contains(QStringLiteral("Höhe (m)"))) << Text(window, "Message").toStdString();
+  EXPECT_TRUE(AllBlank(Shown(window)));
 }
 
 TEST_F(OfficialWindowTest, BoxWithoutANumberIsNamed) {
