@@ -116,6 +116,14 @@ bool ParseOptions(const std::vector<std::string>& args, const std::string& progr
   return true;
 }
 
+// The plausibility hint of a point given as arguments, for a point outside Germany.
+void WriteHint(PointFile::PointHints& hints, const PointFile::Conversion& c, const double* values, std::ostream& err) {
+  const std::string hint = hints.HintsAbroad(PointFile::ClassicInput(c, values));
+  if (!hint.empty()) err << "gkconv: Hinweis: " << hint << "\n";
+  std::string note;
+  if (hints.TakeNote(note)) err << "gkconv: " << note << "\n";
+}
+
 }  // namespace
 
 int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -139,7 +147,8 @@ int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, s
     return 0;
   }
 
-  const PointFile::ClassicLines lines(c);
+  PointFile::PointHints hints(programFolder);
+  const PointFile::ClassicLines lines(c, &hints);
   std::string pointLine;
   PointFile::PointDialect d;
   PointFile::PointFields p;
@@ -153,6 +162,7 @@ int RunConvertCommand(const std::vector<std::string>& args, std::ostream& out, s
         return 1;
       }
       out << text << '\n';
+      WriteHint(hints, c, p.values, err);
       return OutputWritten(out, err) ? 0 : 1;
     }
   }

@@ -8,6 +8,8 @@
 #include "cli/options.h"
 #include "cli/stream_command.h"
 #include "cli/usage.h"
+#include "cli/utmref_input.h"
+#include "files/platform_files.h"
 #include "official/system_names.h"
 #include "pointfile/input_files.h"
 #include "pointfile/official_lines.h"
@@ -51,13 +53,14 @@ std::string SystemListText() {
 int TransformPoint(PointFile::LineConverter& converter, const std::string& line, const PointFile::PointDialect& d,
                    const PointFile::PointFields& point, std::ostream& out, std::ostream& err) {
   std::string text, reason;
-  if (!converter.Append(text, line, point, d, reason)) {
-    err << "gkconv: " << reason << "\n";
-    return 1;
-  }
+  const bool converted = converter.Append(text, line, point, d, reason);
+  if (!converted) err << "gkconv: " << reason << "\n";
   std::vector<std::string> notes;
   converter.TakeNotes(notes);
   for (const std::string& note : notes) err << "gkconv: " << note << "\n";
+  if (!converted) return 1;
+  std::string hint;
+  if (converter.TakeHint(hint)) err << "gkconv: Hinweis: " << hint << "\n";
   out << text << '\n';
   return OutputWritten(out, err) ? 0 : 1;
 }
@@ -104,7 +107,11 @@ int RunTransformCommand(const std::vector<std::string>& args, std::ostream& out,
   std::optional<Official::Transformer> transformer;
   if (!PrepareChoice(options, choice, transformer, err)) return 2;
 
-  const PointFile::OfficialLines lines(choice);
+  if (choice.from.family == Official::Family::Utmref) {
+    return ConvertUtmrefInputs(choice, *transformer, options.stream.operands, out, err);
+  }
+  PointFile::PointHints hints(Files::platform::ProgramFolder());
+  const PointFile::OfficialLines lines(choice, &hints);
   PointFile::ConverterPool converters(lines);
   converters.Give(lines.NewConverter(std::move(*transformer)));
   std::string line;

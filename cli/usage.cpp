@@ -133,7 +133,12 @@ constexpr std::string_view TransformInput =
     "umgerechnet (Rückgabewert 2, die anderen Dateien schon), bis -c die Spalten\n"
     "nennt.\n"
     "  4468565.275 5333880.512 520.3               Rechtswert Hochwert Höhe\n"
-    "  P17;4468565,275;5333880,512;Kirche          Tabellenkalkulation, ohne Höhe\n";
+    "  P17;4468565,275;5333880,512;Kirche          Tabellenkalkulation, ohne Höhe\n"
+    "Bei utmref eine Angabe statt zweier Zahlen, mit oder ohne Leerzeichen, die\n"
+    "Höhe dahinter (-c und --separator gelten nicht; die erste Zeile legt das\n"
+    "Trennzeichen fest, zwischen Leerzeichen nimmt das UTMREF das Quadrat und die\n"
+    "Ziffern in einem Wort oder in zwei gleich langen Wörtern auf):\n"
+    "  P1 32U NV 12345 67890 100 Brandstelle       UTMREF, Höhe, Text\n";
 
 constexpr std::string_view TransformOutput =
     "Ausgabe: Meter mit 3, Grad mit 9 Nachkommastellen, ohne Füllzeichen; bei\n"
@@ -146,7 +151,10 @@ constexpr std::string_view TransformOutput =
     "benennt, bekommt die Namen des Ziels (Ostwert UTM32, Nordwert UTM32). Auf der\n"
     "Standardfehlerausgabe je Datei eine Zeile je Weg der Punkte: Transformation\n"
     "mit Genauigkeit und Gitter, Land, Höhe; ein Punkt außerhalb ergibt an seiner\n"
-    "Stelle \"# Fehler in Zeile N: ...\".\n";
+    "Stelle \"# Fehler in Zeile N: ...\", mit einem Hinweis, wo eine andere Lesart\n"
+    "seiner Zahlen ihn nach Deutschland legt (\"... – Rechts- und Hochwert\n"
+    "vertauscht? Dann läge der Punkt in Hessen.\").\n"
+    "Ein UTMREF als Ziel steht auf 1 m in einem Feld: 32U NV 12345 67890.\n";
 
 constexpr std::string_view TransformReturn =
     "Rückgabewert: 0 alles umgerechnet, 1 Fehler in Punkten, Zeilen oder Dateien\n"

@@ -160,3 +160,12 @@ write('route_export_fuzz', [
     bytes([0x08 | 1]) + bytes([255] * 12) + b'\xff' * 96 + route_file(b'C', wp),
     bytes([0]) + rnd + b'\xef\xbb\xbfName\r\n\r\n\r\n\r\n\r\n' + b'\t' * 7 + b'X999999Y999999\tend',
 ])
+
+write('utmref_line_fuzz', [
+    b'P1 32U NV 12345 67890 100 Brandstelle',
+    b'P2;32UMA7726951009;12,5;Text',
+    b'33UUU\t1 2\t7',
+    b'32u mA 7726 5100 -3e5',
+    b'ZAH0000000000 1',
+    b'1A BB 12 34,5',
+])

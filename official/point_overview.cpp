@@ -12,6 +12,7 @@
 #include "official/geodesic_distance.h"
 #include "official/state_grids.h"
 #include "official/use_note.h"
+#include "official/utmref.h"
 #include "official/zones.h"
 
 namespace Official {
@@ -30,6 +31,7 @@ constexpr SourceChoice kSourceChoices[] = {
      "Breite (Grad)", "Länge (Grad)"},
     {"utm32", {Family::Etrs89Utm, 32, 0}, "ETRS89/UTM Zone 32", "Ostwert (m)", "Nordwert (m)"},
     {"utm33", {Family::Etrs89Utm, 33, 0}, "ETRS89/UTM Zone 33", "Ostwert (m)", "Nordwert (m)"},
+    {"utmref", {Family::Utmref, 0, 0}, "UTMREF (MGRS) auf ETRS89, etwa 32U NV 12345 67890", "UTMREF", ""},
 };
 
 // The title of a choice up to its first comma or parenthesis: "DHDN Gauß-Krüger".
@@ -61,11 +63,12 @@ constexpr std::array<const char*, OverviewRowCount> kRowTitles = {
     "ETRS89 in Grad und Minuten",
     "ETRS89/UTM Zone 32",
     "ETRS89/UTM Zone 33",
+    "UTMREF (MGRS)",
 };
 
 // The short names of the rows in the lines of the operations.
 constexpr std::array<const char*, OverviewRowCount> kRowGroups = {
-    "DHDN", "DHDN", "S42/83", "ETRS89", "ETRS89", "UTM 32", "UTM 33",
+    "DHDN", "DHDN", "S42/83", "ETRS89", "ETRS89", "UTM 32", "UTM 33", "UTMREF",
 };
 
 constexpr std::string_view kBeta2007Grid = "BETA2007.gsb";
@@ -293,10 +296,20 @@ Overview MakeOverview(Transformer& transformer, const System& source, const Poin
     optional(row, {Family::Etrs89Utm, utmZone, 0},
              [&, row = row](const Result& r) { return GridEntry(kRowTitles[row], "Ostwert", "Nordwert", r); });
   }
+  // UTMREF from the ETRS89 position, which it only projects: the accuracy
+  // of the ETRS89 row, whose line names the operation.
+  e[UtmrefRow] = Entry(kRowTitles[UtmrefRow], "UTMREF", "", UtmrefText(latitude, longitude), "", geographic);
+  e[UtmrefRow].epsg = 0;
+  e[UtmrefRow].operation.reset();
   overview.operations = OperationLines(e);
   overview.place = PlaceLine(transformer, source, point, geographic.state != NoState ? geographic : own);
   if (height) overview.heights = HeightEntries(transformer, latitude, longitude, *height);
   return overview;
+}
+
+Overview UtmrefOverview(Transformer& transformer, std::string_view utmref) {
+  const UtmrefPosition p = ReadUtmref(utmref);
+  return MakeOverview(transformer, {Family::Etrs89Geographic, 0, 0}, {p.latitude, p.longitude, 0.0});
 }
 
 }  // namespace Official

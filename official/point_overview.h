@@ -20,6 +20,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "official/heights.h"
@@ -40,7 +41,9 @@ struct SourceChoice {
 };
 
 // DHDN, S42/83 and RD/83 Gauss-Krüger (each with the zone from the
-// easting), ETRS89 geographic, ETRS89/UTM zones 32 and 33.
+// easting), ETRS89 geographic, ETRS89/UTM zones 32 and 33, UTMREF.  UTMREF
+// is one text, not two numbers: its secondName is empty, and a window reads
+// its one box with UtmrefOverview.
 std::span<const SourceChoice> SourceChoices();
 
 // The system a point of the chosen source is read in: a Gauss-Krüger point
@@ -61,6 +64,7 @@ enum OverviewRow {
   Etrs89MinutesRow,
   Utm32Row,
   Utm33Row,
+  UtmrefRow,  // one value: the UTMREF text, 1 m (utmref.h)
   OverviewRowCount
 };
 
@@ -116,13 +120,19 @@ struct Overview {
 
 // Converts the point from `source` into every row.  Throws Error as
 // Transformer::Transform does; an S42/83 or neighbouring zone that the
-// point lies outside of is marked in its row instead.
+// point lies outside of is marked in its row instead.  The UTMREF row comes
+// from the ETRS89 row, with its accuracy; its operation is that row's.
 Overview MakeOverview(Transformer& transformer, const System& source, const Point& point,
                       const std::optional<HeightInput>& height = std::nullopt);
 
 // How far BeTA2007 would put a point from where its state grid puts it [m]:
 // the distance of the two ETRS89 positions.  Throws Error as Transform.
 double Beta2007Departure(Transformer& transformer, const System& source, const Point& point);
+
+// The overview of a point given as UTMREF text (the source "utmref"): read
+// on ETRS89 (ReadUtmref), then as MakeOverview from etrs89.  Throws Error
+// (InvalidPoint for a text that is no UTMREF).
+Overview UtmrefOverview(Transformer& transformer, std::string_view utmref);
 
 // The German line of an operation: its common name where it has one
 // (BeTA2007), PROJ's name, codes, accuracy and grids; for BeTA2007 what its

@@ -89,6 +89,7 @@ QuickWay QuickWayFor(Family source) {
     case Family::Etrs89Geographic:
     case Family::Etrs89Utm:
     case Family::Etrs89UtmZonePrefix: return QuickWay::FixedSetStrip4;
+    case Family::Utmref:  // read into etrs89 before
     case Family::Epsg: break;
   }
   return QuickWay::None;

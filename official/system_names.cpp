@@ -56,6 +56,9 @@ constexpr NamedSystem kNamedSystems[] = {
     {"utm33z", Family::Etrs89UtmZonePrefix, 33, 5650,
      "ETRS89 / UTM Zone 33N mit der Zonennummer vor dem Ostwert (33xxxxxx), EPSG:5650; "
      "Ostwert, Nordwert"},
+    {"utmref", Family::Utmref, 0, 0,
+     "UTMREF (MGRS) auf ETRS89, wie Feuerwehr und Hilfsdienste es nutzen: Zone und Band, 100-km-Quadrat, "
+     "Ost- und Nordwert in einer Angabe (32U NV 12345 67890; als Ziel auf 1 m)"},
 };
 
 constexpr std::string_view kEpsgPrefix = "epsg:";
@@ -164,6 +167,7 @@ ZoneRange Zones(Family family) {
     case Family::Etrs89Utm:
     case Family::Etrs89UtmZonePrefix: return {32, 33};
     case Family::Etrs89Geographic:
+    case Family::Utmref:
     case Family::Epsg: break;
   }
   return {0, 0};

@@ -9,6 +9,7 @@
 //   utm32, utm33, utm         ETRS89 / UTM                             25832, 25833  easting, northing
 //   utm32z, utm33z            ETRS89 / UTM, zone number before the     4647, 5650    easting, northing
 //                             easting (32500000 at the central meridian)
+//   utmref                    UTMREF (MGRS) on ETRS89 (utmref.h)       -             one text
 //   EPSG:n                    any system PROJ knows                    n             PROJ's order
 //
 // A name without a zone (gk, s42gk, utm) is an auto zone:
@@ -47,6 +48,7 @@ enum class Family {
   Etrs89Geographic,       // etrs89
   Etrs89Utm,              // utm32, utm33, utm
   Etrs89UtmZonePrefix,    // utm32z, utm33z
+  Utmref,                 // utmref: a text, not two numbers; converted through etrs89 (utmref.h)
   Epsg,                   // EPSG:n
 };
 

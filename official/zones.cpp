@@ -97,6 +97,7 @@ int SourceZone(const System& system, double easting, const SystemWording& wordin
     case Family::Etrs89UtmZonePrefix: return UtmWithPrefix(system, easting, wording);
     case Family::Etrs89Utm: return PlainUtm(system, easting, wording);
     case Family::Etrs89Geographic:
+    case Family::Utmref:
     case Family::Epsg: break;
   }
   return 0;

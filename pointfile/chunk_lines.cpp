@@ -136,10 +136,17 @@ class ChunkConversion {
         } else {
           r_.out += b.line;
         }
-      } else if (!converter_.Append(r_.out, b.line, b.point, dialect_.Dialect(), b.reason) && b.reason.empty()) {
-        b.reason = "nicht umrechenbar";
       } else {
-        ownText = b.reason.empty() && plan_.pointTextsBeyondAscii;
+        converter_.NextLine(lineNo_);
+        if (!converter_.Append(r_.out, b.line, b.point, dialect_.Dialect(), b.reason) && b.reason.empty()) {
+          b.reason = "nicht umrechenbar";
+        } else {
+          ownText = b.reason.empty() && plan_.pointTextsBeyondAscii;
+          if (b.reason.empty() && converter_.TakeHint(hint_)) {
+            AppendMessageHead(r_.messages, name_, lineNo_);
+            r_.messages += "Hinweis: " + hint_ + "\n";
+          }
+        }
       }
     }
     if (!b.reason.empty()) {
@@ -184,6 +191,7 @@ class ChunkConversion {
   std::uint64_t lineNo_;   // the number of the next line to write
   std::vector<std::uint64_t>::const_iterator overlong_, overlongEnd_;
   std::array<const PointFields*, BatchLines> points_;
+  std::string hint_;  // of the line written last
   TextEncoding encoding_ = TextEncoding::Ascii;  // of the lines from here on
   bool chunkUtf8_ = true;                        // the chunk is well-formed UTF-8
 };

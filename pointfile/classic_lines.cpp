@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geodesy/error.h"
@@ -15,7 +16,8 @@ namespace {
 // A classic conversion's points, converted with the library's pipelines.
 class ClassicConverter : public LineConverter {
  public:
-  ClassicConverter(const Conversion& c, const Geodesy::PreparedShift& shift) : c_(c), shift_(shift) {}
+  ClassicConverter(const Conversion& c, const Geodesy::PreparedShift& shift, PointHints* hints)
+      : c_(c), shift_(shift), hints_(hints) {}
 
   void Prepare(std::span<const PointFields* const> points) override {
     prepared_.clear();
@@ -43,6 +45,7 @@ class ClassicConverter : public LineConverter {
         ConvertPoint(c_, shift_, point.values, results);
         AppendPointLine(out, line, point, d, c_, results);
       }
+      if (hints_) LookForHint(point);
       return true;
     } catch (const Geodesy::Error& e) {
       reason = e.Description() + " (Fehler " + std::to_string(e.Number()) + ")";
@@ -50,7 +53,26 @@ class ClassicConverter : public LineConverter {
     }
   }
 
+  bool TakeHint(std::string& hint) override {
+    if (hint_.empty()) return false;
+    hint = std::move(hint_);
+    hint_.clear();
+    return true;
+  }
+
+  void TakeNotes(std::vector<std::string>& notes) override {
+    for (std::string& note : notes_) notes.push_back(std::move(note));
+    notes_.clear();
+  }
+
  private:
+  // The hint of a point converted, and the note when the hints are left out.
+  void LookForHint(const PointFields& point) {
+    hint_ = hints_->HintsAbroad(ClassicInput(c_, point.values));
+    std::string note;
+    if (hints_->TakeNote(note)) notes_.push_back(std::move(note));
+  }
+
   // A point converted by Prepare.
   struct Prepared {
     const PointFields* point = nullptr;
@@ -62,11 +84,15 @@ class ClassicConverter : public LineConverter {
   const Geodesy::PreparedShift& shift_;
   std::vector<Prepared> prepared_;
   std::size_t next_ = 0;  // the next of prepared_ to append
+  PointHints* hints_;
+  std::string hint_;  // of the last point appended
+  std::vector<std::string> notes_;
 };
 
 }  // namespace
 
-ClassicLines::ClassicLines(const Conversion& c) : c_(c), shift_(Geodesy::Prepare(c.params)) {}
+ClassicLines::ClassicLines(const Conversion& c, PointHints* hints)
+    : c_(c), shift_(Geodesy::Prepare(c.params)), hints_(hints) {}
 
 PointShape ClassicLines::Shape() const { return {c_.kind->anglesIn, false}; }
 
@@ -75,7 +101,17 @@ ColumnNames ClassicLines::Names() const { return ClassicColumnNames(*c_.kind); }
 bool ClassicLines::PointTextsBeyondAscii() const { return !WindowsText(c_, 0) && !c_.full; }
 
 std::unique_ptr<LineConverter> ClassicLines::NewConverter() const {
-  return std::make_unique<ClassicConverter>(c_, shift_);
+  return std::make_unique<ClassicConverter>(c_, shift_, hints_);
+}
+
+Plausibility::Input ClassicInput(const Conversion& c, const double* values) {
+  using Plausibility::Entered;
+  Entered entered = Entered::LatitudeLongitude;
+  if (!c.kind->anglesIn) {
+    entered = c.kind->pipeline == Geodesy::Pipeline::Krass2Bessel ? Entered::GaussKruegerKrassowski
+                                                                   : Entered::GaussKruegerBessel;
+  }
+  return {entered, 0, values[0], values[1]};
 }
 
 StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& out, const Sink& messages,

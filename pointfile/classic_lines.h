@@ -9,14 +9,18 @@
 #include "geodesy/pipelines.h"
 #include "pointfile/conversion.h"
 #include "pointfile/line_conversion.h"
+#include "pointfile/point_hints.h"
 #include "pointfile/stream_convert.h"
 
 namespace PointFile {
 
-// A classic conversion as the stream converts it; c must outlive it.
+// A classic conversion as the stream converts it; c must outlive it.  With
+// hints (which must outlive it too), a point outside Germany gets its
+// plausibility hint beside the output (LineConverter::TakeHint); the
+// output stays as it is.
 class ClassicLines : public LineConversion {
  public:
-  explicit ClassicLines(const Conversion& c);
+  explicit ClassicLines(const Conversion& c, PointHints* hints = nullptr);
   PointShape Shape() const override;
   ColumnNames Names() const override;
   bool PointTextsBeyondAscii() const override;
@@ -25,7 +29,13 @@ class ClassicLines : public LineConversion {
  private:
   const Conversion& c_;
   const Geodesy::PreparedShift shift_;
+  PointHints* hints_;
 };
+
+// The plausibility input of a classic conversion's point: Gauss-Krüger on
+// Bessel (gk2wgs84) or Krassowski (krass2bessel) with the zone from the
+// easting, or latitude and longitude (wgs2gk).
+Plausibility::Input ClassicInput(const Conversion& c, const double* values);
 
 // ConvertStream for one of the classic conversions.
 StreamResult ConvertStream(const Conversion& c, const Source& in, const Sink& out, const Sink& messages,

@@ -5,6 +5,7 @@
 // chunk of lines at a time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,10 +29,23 @@ class LineConverter {
   virtual bool Append(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,
                       std::string& reason) = 0;
 
+  // The number in the input of the line whose point Append converts next
+  // (told before each Append): a converter that notes where each point
+  // lies (the file window's map) keeps it.
+  virtual void NextLine(std::uint64_t number) { (void)number; }
+
   // The points of the next point lines, before Append is called for each of
   // them in the same order: a converter may convert them all at once here.
   // Append converts a point that was not handed in.
   virtual void Prepare(std::span<const PointFields* const> points) { (void)points; }
+
+  // A hint about the point of the last Append that succeeded, for the user
+  // beside the output (a point outside Germany whose values look swapped),
+  // moved into `hint`; false when there is none.
+  virtual bool TakeHint(std::string& hint) {
+    (void)hint;
+    return false;
+  }
 
   // Moves the notes for the user that the points since the last call gave
   // (the operations used) into `notes`, each once, in the order of their

@@ -1,6 +1,7 @@
 #include "pointfile/official_lines.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,33 +11,40 @@
 #include "official/official_error.h"
 #include "official/point_overview.h"
 #include "official/use_note.h"
+#include "official/utmref.h"
+#include "plausibility/official_input.h"
 #include "pointfile/point_writer.h"
 
 namespace PointFile {
 namespace {
 
+const Official::System kEtrs89{Official::Family::Etrs89Geographic, 0, 0};
+
 static_assert(MaxResultText >= Numbers::DecimalPointFallbackRoom && MaxResultText >= Numbers::FullNumberRoom);
 
 class TransformConverter : public LineConverter {
  public:
-  TransformConverter(const TransformChoice& choice, Official::Transformer transformer)
-      : choice_(choice), zonePrefixed_(ZonePrefixedUtm(choice)), transformer_(std::move(transformer)) {}
+  TransformConverter(const TransformChoice& choice, Official::Transformer transformer, PointHints* hints)
+      : choice_(choice), zonePrefixed_(ZonePrefixedUtm(choice)), transformer_(std::move(transformer)), hints_(hints) {}
 
   bool Append(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,
               std::string& reason) override {
     const bool hasHeight = point.count == 3;
     const Official::Point in{point.values[0], point.values[1], hasHeight ? point.values[2] : 0.0, hasHeight};
     Official::Result r;
+    const bool toUtmref = choice_.to.family == Official::Family::Utmref;
     try {
-      r = transformer_.Transform(choice_.from, choice_.to, in);
+      r = transformer_.Transform(choice_.from, toUtmref ? kEtrs89 : choice_.to, in);
       // The zone the point's longitude gives, then the easting with it in front.
       if (zonePrefixed_) {
         r = transformer_.Transform(choice_.from, {Official::Family::Etrs89UtmZonePrefix, r.target.zone, 0}, in);
       }
     } catch (const Official::Error& e) {
       reason = e.what();
+      AddHints(in, reason);
       return false;
     }
+    if (toUtmref) return AppendUtmref(out, line, point, d, r, reason);
     const char decimalMark = DecimalMarkFor(d);
     char buffers[3][MaxResultText];
     std::array<std::string_view, 3> texts;
@@ -53,6 +61,14 @@ class TransformConverter : public LineConverter {
     if (heightConverted) texts[2] = WriteHeight(r.point.height, decimalMark, buffers[2]);
     Note(r);
     AppendPointLine(out, line, point, d, texts, heightConverted ? 3 : 2, choice_.angles != AngleOutput::Degrees);
+    if (hints_) HintAbroad(in);
+    return true;
+  }
+
+  bool TakeHint(std::string& hint) override {
+    if (hint_.empty()) return false;
+    hint = std::move(hint_);
+    hint_.clear();
     return true;
   }
 
@@ -71,6 +87,55 @@ class TransformConverter : public LineConverter {
     char* const end = choice_.full ? Numbers::WriteFullNumber(dst, limit, height, decimalMark)
                                    : Numbers::WriteDecimals(dst, limit, height, Official::MetreDecimals, decimalMark);
     return {dst, static_cast<std::size_t>(end - dst)};
+  }
+
+  // The line with the UTMREF of a result on ETRS89 in place of the point's
+  // two values: one field where they stand side by side, else the first
+  // with the second emptied.
+  bool AppendUtmref(std::string& out, std::string_view line, const PointFields& point, const PointDialect& d,
+                    Official::Result& r, std::string& reason) {
+    std::string text;
+    try {
+      text = Official::UtmrefText(r.point.first, r.point.second);
+    } catch (const Official::Error& e) {
+      reason = e.what();
+      return false;
+    }
+    r.target = choice_.to;
+    Note(r);
+    std::array<std::string_view, 3> texts{text, "", ""};
+    if (!point.sideBySide) {
+      AppendPointLine(out, line, point, d, texts, 2, false);
+      return true;
+    }
+    PointFields merged = point;
+    merged.where[0].end = point.where[1].end;
+    merged.where[1] = point.where[2];
+    merged.values[1] = point.values[2];
+    merged.count = point.count - 1;
+    AppendPointLine(out, line, merged, d, texts, 1, false);
+    return true;
+  }
+
+  // The plausibility hints of a point that could not be converted, behind its reason.
+  void AddHints(const Official::Point& in, std::string& reason) {
+    if (!hints_) return;
+    if (const std::optional<Plausibility::Input> input = Plausibility::InputOf(choice_.from, in.first, in.second)) {
+      const std::string hints = hints_->Hints(*input);
+      if (!hints.empty()) reason += HintSeparator + hints;
+    }
+    std::string note;
+    if (hints_->TakeNote(note)) pending_.push_back(std::move(note));
+  }
+
+  // The hints of a point converted that lies outside Germany, where no
+  // area of an operation refused it (ETRS89 to UTM: no datum change).
+  void HintAbroad(const Official::Point& in) {
+    if (const std::optional<Plausibility::Input> input = Plausibility::InputOf(choice_.from, in.first, in.second)) {
+      hint_ = hints_->HintsAbroad(*input);
+    }
+    std::string note;
+    if (hints_->TakeNote(note)) pending_.push_back(std::move(note));
   }
 
   // Notes the way a result went (its operation, target zone, state, grid and
@@ -97,6 +162,8 @@ class TransformConverter : public LineConverter {
   const TransformChoice& choice_;
   const bool zonePrefixed_;
   Official::Transformer transformer_;
+  PointHints* hints_;
+  std::string hint_;  // of the last point converted
   Used last_;
   std::vector<Used> used_;
   std::vector<std::string> pending_;
@@ -113,7 +180,11 @@ bool ZonePrefixedUtm(const TransformChoice& choice) {
 }
 
 void PrepareTargets(const TransformChoice& choice, Official::Transformer& transformer) {
-  transformer.Prepare(choice.from, choice.to);
+  // UTMREF is read and written on ETRS89: the transformer converts from and to that.
+  const auto throughEtrs89 = [](const Official::System& system) {
+    return system.family == Official::Family::Utmref ? kEtrs89 : system;
+  };
+  transformer.Prepare(throughEtrs89(choice.from), throughEtrs89(choice.to));
   if (!ZonePrefixedUtm(choice)) return;
   const Official::ZoneRange zones = Official::Zones(Official::Family::Etrs89UtmZonePrefix);
   for (int zone = zones.first; zone <= zones.last; ++zone) {
@@ -157,7 +228,7 @@ std::unique_ptr<LineConverter> OfficialLines::NewConverter() const {
 }
 
 std::unique_ptr<LineConverter> OfficialLines::NewConverter(Official::Transformer transformer) const {
-  return std::make_unique<TransformConverter>(choice_, std::move(transformer));
+  return std::make_unique<TransformConverter>(choice_, std::move(transformer), hints_);
 }
 
 }  // namespace PointFile

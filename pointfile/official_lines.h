@@ -27,6 +27,7 @@
 
 #include "pointfile/conversion.h"
 #include "pointfile/line_conversion.h"
+#include "pointfile/point_hints.h"
 #include "official/system_names.h"
 #include "official/transformer.h"
 
@@ -61,9 +62,15 @@ std::string_view WriteTransformed(const TransformChoice& choice, int i, double v
 std::string OperationNote(const TransformChoice& choice, Official::Transformer& transformer,
                           const Official::Result& result);
 
+// With hints (which must outlive it), the reason of a point that cannot be
+// converted ends with its plausibility hints: "… – Rechts- und Hochwert
+// vertauscht? Dann läge der Punkt in Hessen."; a point converted outside
+// Germany (where no datum operation limits the area) gets them beside the
+// output (LineConverter::TakeHint), the output as it is.
 class OfficialLines : public LineConversion {
  public:
-  explicit OfficialLines(const TransformChoice& choice) : choice_(choice) {}
+  explicit OfficialLines(const TransformChoice& choice, PointHints* hints = nullptr)
+      : choice_(choice), hints_(hints) {}
 
   PointShape Shape() const override { return TransformShape(choice_); }
   ColumnNames Names() const override;
@@ -75,6 +82,10 @@ class OfficialLines : public LineConversion {
 
  private:
   TransformChoice choice_;
+  PointHints* hints_;
 };
+
+// The words between the reason of an error line and its hints.
+inline constexpr const char* HintSeparator = " – ";
 
 }  // namespace PointFile

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "geodesy/conversion_kind.h"
+#include "files/platform_files.h"
 #include "geodesy/error.h"
 #include "numbers/box_number.h"
 #include "official/official_error.h"
@@ -54,6 +55,8 @@ class CountingConverter : public PointFile::LineConverter {
     Flush();  // the batch before
     inner_->Prepare(points);
   }
+  void NextLine(std::uint64_t number) override { inner_->NextLine(number); }
+  bool TakeHint(std::string& hint) override { return inner_->TakeHint(hint); }
   // Called once a chunk is converted.
   void TakeNotes(std::vector<std::string>& notes) override {
     inner_->TakeNotes(notes);
@@ -74,21 +77,25 @@ class CountingConverter : public PointFile::LineConverter {
 
 }  // namespace
 
+// The job's converters, each counting its points and noting their positions.
 class PreparedJob::CountingLines : public PointFile::LineConversion {
  public:
-  CountingLines(const PointFile::LineConversion& inner, std::atomic<std::uint64_t>& points)
-      : inner_(inner), points_(points) {}
+  CountingLines(const PointFile::LineConversion& inner, std::atomic<std::uint64_t>& points, const PositionRule& rule,
+                const PositionTarget& positions)
+      : inner_(inner), points_(points), rule_(rule), positions_(positions) {}
   PointFile::PointShape Shape() const override { return inner_.Shape(); }
   PointFile::ColumnNames Names() const override { return inner_.Names(); }
   bool PointTextsBeyondAscii() const override { return inner_.PointTextsBeyondAscii(); }
   std::unique_ptr<PointFile::LineConverter> NewConverter() const override { return Wrap(inner_.NewConverter()); }
   std::unique_ptr<PointFile::LineConverter> Wrap(std::unique_ptr<PointFile::LineConverter> converter) const {
-    return std::make_unique<CountingConverter>(std::move(converter), points_);
+    return NotingPositions(std::make_unique<CountingConverter>(std::move(converter), points_), rule_, positions_);
   }
 
  private:
   const PointFile::LineConversion& inner_;
   std::atomic<std::uint64_t>& points_;
+  const PositionRule& rule_;
+  const PositionTarget& positions_;
 };
 
 FileJob JobFor(const FileJob& job, const InputChoice& choice, const std::string& input) {
@@ -160,7 +167,8 @@ PointFile::PointShape ShapeOf(const FileJob& job, Official::Transformer& axes) {
   }
 }
 
-PreparedJob::PreparedJob(const FileJob& job, std::atomic<std::uint64_t>& points) : points_(points) {
+PreparedJob::PreparedJob(const FileJob& job, std::atomic<std::uint64_t>& points)
+    : hints_(std::make_unique<PointFile::PointHints>(Files::platform::ProgramFolder())), points_(points) {
   if (job.full && TakesAngles(job.kind) && job.angles != PointFile::AngleOutput::Degrees) {
     throw JobError("volle Genauigkeit und Winkel in Grad und Minuten schließen einander aus");
   }
@@ -176,13 +184,15 @@ PreparedJob::PreparedJob(const FileJob& job, std::atomic<std::uint64_t>& points)
       throw JobError("Grad und Minuten gibt es nur für ein Ziel in Breite und Länge, nicht für " +
                      Official::SystemName(transform_.to));
     }
-    lines_ = std::make_unique<PointFile::OfficialLines>(transform_);
+    lines_ = std::make_unique<PointFile::OfficialLines>(transform_, hints_.get());
+    positionRule_ = PositionRule::OfSystem(transform_.from, transform_.fromAxes);
   } else {
     const bool profile = job.kind == FileConversion::GK2WGS84 && job.ini && !job.params;
     classic_ = PointFile::ClassicConversion(job, profile ? ProfileParams(*job.ini) : BuiltInParams());
-    lines_ = std::make_unique<PointFile::ClassicLines>(classic_);
+    lines_ = std::make_unique<PointFile::ClassicLines>(classic_, hints_.get());
+    positionRule_ = PositionRule::OfClassic(classic_.kind->anglesIn, job.kind == FileConversion::Krass2Bessel);
   }
-  counting_ = std::make_unique<CountingLines>(*lines_, points_);
+  counting_ = std::make_unique<CountingLines>(*lines_, points_, positionRule_, positionTarget_);
   pool_ = std::make_unique<PointFile::ConverterPool>(*counting_);
   if (transformer) {
     // The transformer that prepared the operations is the first converter's.

@@ -25,7 +25,9 @@
 #include "pointfile/line_conversion.h"
 #include "pointfile/job.h"
 #include "pointfile/official_lines.h"
+#include "pointfile/point_hints.h"
 #include "pointfile/stream_convert.h"
+#include "windows/point_positions.h"
 
 namespace Windows {
 
@@ -96,12 +98,21 @@ class PreparedJob {
   std::uint64_t PointsConverted() const { return points_.load(std::memory_order_relaxed); }
   // The parameters of gk2wgs84 as they were read.
   const Geodesy::ShiftParameters& Params() const { return classic_.params; }
+  // Where the points converted from now on note their positions, by line
+  // (point_positions.h); null: nowhere.  Changed between inputs only.
+  void NotePositions(LinePositions* positions) { positionTarget_ = positions; }
+  // Whether the points of the job's source can be placed on the map.
+  bool PlacesPoints() const { return positionRule_.Places(); }
 
  private:
   class CountingLines;
 
   PointFile::Conversion classic_;
   PointFile::TransformChoice transform_;
+  // The plausibility hints of the points, as gkconv gives them.
+  std::unique_ptr<PointFile::PointHints> hints_;
+  PositionRule positionRule_;
+  PositionTarget positionTarget_{nullptr};
   std::unique_ptr<PointFile::LineConversion> lines_;
   std::unique_ptr<CountingLines> counting_;
   std::unique_ptr<PointFile::ConverterPool> pool_;

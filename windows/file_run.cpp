@@ -17,6 +17,8 @@ namespace Windows {
 namespace {
 
 constexpr std::size_t CountBlock = 1 << 20;
+// How the converter's message of a point's plausibility hint begins.
+constexpr std::string_view HintHead = "Hinweis: ";
 
 std::string Quoted(const std::string& path) { return "„" + path + "“"; }
 
@@ -72,8 +74,15 @@ class MessageReader {
         number = number * 10 + static_cast<std::uint64_t>(rest[digits++] - '0');
       }
       if (digits > 0 && rest.substr(digits).starts_with(": ")) {
-        if (report_.errors.size() < MaxListedErrors)
-          report_.errors.push_back({number, std::string(rest.substr(digits + 2))});
+        const std::string_view text = rest.substr(digits + 2);
+        // A converted point's plausibility hint, not a bad line.
+        if (text.starts_with(HintHead)) {
+          if (report_.hints.size() < MaxListedErrors)
+            report_.hints.push_back({number, std::string(text.substr(HintHead.size()))});
+          ++report_.hinted;
+          return;
+        }
+        if (report_.errors.size() < MaxListedErrors) report_.errors.push_back({number, std::string(text)});
         return;
       }
     }
@@ -151,6 +160,15 @@ RunReport RunConversion(PreparedJob& job, const InputChoice& choice, const RunIn
       writeError = e.Description();
     }
   };
+  // The positions of the points, noted while they are converted.
+  std::shared_ptr<LinePositions> positions;
+  if (job.PlacesPoints()) positions = std::make_shared<LinePositions>(lines);
+  struct Noting {
+    PreparedJob& job;
+    ~Noting() { job.NotePositions(nullptr); }
+  } noting{job};
+  job.NotePositions(positions.get());
+
   MessageReader reader(input.path, r);
   const PointFile::Sink messages = [&reader](std::string_view text) { reader.Take(text); };
 
@@ -221,6 +239,7 @@ RunReport RunConversion(PreparedJob& job, const InputChoice& choice, const RunIn
       return Failure(r, e.Description() + " Es wurde nichts gespeichert.");
     }
   }
+  r.positions = std::move(positions);
   r.outcome = RunReport::Outcome::Done;
   return r;
 }

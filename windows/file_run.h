@@ -15,10 +15,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "windows/file_job.h"
+#include "windows/point_positions.h"
 
 namespace Windows {
 
@@ -77,6 +79,14 @@ struct RunReport {
   std::uint64_t bad = 0;            // error lines written in place of bad lines
   std::vector<ErrorLine> errors;    // the first MaxListedErrors of them
   std::vector<std::string> notes;   // the operations used (transform)
+  // Converted points with a plausibility hint (a point outside Germany whose
+  // values look swapped): how many, and the first MaxListedErrors of them
+  // with their hints.
+  std::uint64_t hinted = 0;
+  std::vector<ErrorLine> hints;
+  // Where the converted points lie, by line, for the map (point_positions.h);
+  // null when the source's points cannot be placed or nothing was converted.
+  std::shared_ptr<const LinePositions> positions;
 };
 
 // Whether two paths name the same file (also through links); false when

@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -36,6 +37,7 @@
 #include "windows/file_input.h"
 #include "windows/file_job_panel.h"
 #include "windows/file_runner.h"
+#include "windows/map_widget.h"
 #include "windows/pictures.h"
 #include "windows/platform_ui.h"
 #include "windows/text.h"
@@ -49,7 +51,8 @@ constexpr const char* Organisation = "GK-Wandler";
 constexpr const char* SettingsName = "Dateifenster";
 constexpr const char* SizeKey = "Groesse";
 constexpr const char* FolderKey = "Ordner";
-const QSize DefaultSize(1200, 880);
+const QSize DefaultSize(1560, 900);
+constexpr int MapWidth = 420;  // of the map beside the rest, at first
 
 constexpr const char* OpenFilter =
     "Punktdateien (*.csv *.txt *.tsv *.dat)|*.csv;*.txt;*.tsv;*.dat;*.CSV;*.TXT|Alle Dateien (*.*)|*.*";
@@ -180,7 +183,10 @@ FileWindow::~FileWindow() = default;
 
 void FileWindow::RestoreSettings() {
   QSettings store(QSettings::IniFormat, QSettings::UserScope, QLatin1String(Organisation), QLatin1String(SettingsName));
-  resize(store.value(QLatin1String(SizeKey), DefaultSize).toSize());
+  // The first time as large as the screen allows.
+  QSize first = DefaultSize;
+  if (const QScreen* screen = this->screen()) first = first.boundedTo(screen->availableGeometry().size());
+  resize(store.value(QLatin1String(SizeKey), first).toSize());
   lastFolder_ = store.value(QLatin1String(FolderKey), QDir::homePath()).toString();
 }
 
@@ -192,7 +198,19 @@ void FileWindow::CreateControls() {
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 2);
   splitter->setChildrenCollapsible(false);
-  setCentralWidget(splitter);
+  auto* beside = new QSplitter(Qt::Horizontal);
+  beside->setObjectName(QStringLiteral("MapSplitter"));
+  beside->addWidget(splitter);
+  beside->addWidget(CreateMapArea());
+  beside->setStretchFactor(0, 3);
+  beside->setStretchFactor(1, 1);
+  // The map gives way to a narrow window (its row of buttons is then cut
+  // off), down to nothing.
+  beside->setCollapsible(0, false);
+  beside->setCollapsible(1, true);
+  beside->widget(1)->setMinimumWidth(1);
+  beside->setSizes({DefaultSize.width() - MapWidth, MapWidth});
+  setCentralWidget(beside);
 
   auto* pasteKey = new QShortcut(QKeySequence::Paste, this);
   connect(pasteKey, &QShortcut::activated, this, &FileWindow::Paste);
@@ -222,6 +240,7 @@ void FileWindow::CreateControls() {
     const qulonglong line = item->data(Qt::UserRole).toULongLong();
     if (line) ShowLine(line);
   });
+  connect(map_, &MapWidget::PointClicked, this, &FileWindow::PointPicked);
   connect(progressTimer_, &QTimer::timeout, this, &FileWindow::ShowProgress);
   connect(runner_, &FileRunner::TaskStarted, this, &FileWindow::TaskStarted);
   connect(runner_, &FileRunner::TaskFinished, this, &FileWindow::TaskFinished);
@@ -537,6 +556,7 @@ void FileWindow::ShowCurrent() {
     errors_->clear();
     resultHead_->clear();
     copy_->setEnabled(false);
+    ShowPoints(nullptr);
     return;
   }
   LoadPreview(*in);

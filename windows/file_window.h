@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "official/transformer.h"
+#include "plausibility/hints.h"
 #include "pointfile/preview.h"
 #include "settings/shift_settings.h"
 #include "windows/file_job.h"
@@ -46,6 +47,7 @@ namespace Windows {
 
 class FileJobPanel;
 class FileRunner;
+class MapWidget;
 
 class FileWindow : public QMainWindow {
   Q_OBJECT
@@ -132,10 +134,27 @@ class FileWindow : public QMainWindow {
   void RunFinished(const QString& failure);
   void SetRunning(bool running);
   void ShowResults(const Input& input);
-  void ShowLine(std::uint64_t line);
+  // Line `line` of the input: selected in the table where the preview holds
+  // it (`readOn`: read on to it where it is not far), else its number and
+  // text under the results.
+  void ShowLine(std::uint64_t line, bool readOn = true);
   // The first lines of the converted output of an input.
   QString ResultHead(const Input& input) const;
   void CopyResult();
+
+  // --- The map (file_window_map.cpp) ---
+  QWidget* CreateMapArea();
+  // The converted points of the input on the map; none without a run.
+  void ShowPoints(const Input* in);
+  // A point clicked on the map: its line.
+  void PointPicked(quint64 id);
+  // The plausibility hints of the run under the map; the hint of its first
+  // hinted point, where that is swapped values, with a button.
+  void ShowHints(const Input* in);
+  // What the hints say of the first hinted point of a run.
+  std::vector<Plausibility::Hint> HintsOf(const LinePositions::HintedPoint& point);
+  // Exchanges the columns of the first two values and converts again.
+  void SwapColumns();
 
   Settings::ShiftSettings& settings_;
   Ui& ui_;
@@ -177,6 +196,14 @@ class FileWindow : public QMainWindow {
   QPlainTextEdit* resultHead_ = nullptr;
   QLabel* lineText_ = nullptr;
   QPushButton* copy_ = nullptr;
+  MapWidget* map_ = nullptr;
+  QLabel* mapText_ = nullptr;
+  QLabel* hintText_ = nullptr;
+  QPushButton* swapColumns_ = nullptr;
+  // The checker of the hints, on the shared state map once it is loaded.
+  std::shared_ptr<const States::StateMap> hintMap_;
+  std::optional<Plausibility::Checker> checker_;
+  const LinePositions* shownPositions_ = nullptr;  // the points on the map
 };
 
 }  // namespace Windows

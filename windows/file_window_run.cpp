@@ -266,6 +266,7 @@ void FileWindow::RunFinished(const QString& failure) {
 }
 
 void FileWindow::ShowResults(const Input& in) {
+  ShowPoints(&in);
   errors_->clear();
   resultHead_->clear();
   lineText_->clear();
@@ -321,11 +322,11 @@ void FileWindow::ShowResults(const Input& in) {
   }
 }
 
-void FileWindow::ShowLine(std::uint64_t line) {
+void FileWindow::ShowLine(std::uint64_t line, bool readOn) {
   Input* in = Current();
   if (!in) return;
   int row = model_->RowOfLine(line);
-  if (row < 0 && line <= FurthestPreviewLine) {
+  if (row < 0 && readOn && line <= FurthestPreviewLine) {
     // The preview reads on to the line.
     in->previewLines = static_cast<std::size_t>(line) + 10;
     LoadPreview(*in);
@@ -341,15 +342,17 @@ void FileWindow::ShowLine(std::uint64_t line) {
   if (row >= 0) {
     table_->selectRow(row);
     table_->scrollTo(model_->index(row, 0), QAbstractItemView::PositionAtCenter);
-    lineText_->setText(QStringLiteral("Zeile %1: %2").arg(Number(line), reason));
+    lineText_->setText(QStringLiteral("Zeile %1: %2")
+                           .arg(Number(line), reason.isEmpty() ? QStringLiteral("in der Vorschau markiert") : reason));
     return;
   }
   const std::optional<std::string> text =
       in->text ? LineOfText(*in->text, line, ShownLineBytes) : LineOfFile(ToFilePath(in->path), line, ShownLineBytes);
   table_->clearSelection();
-  lineText_->setText(
-      QStringLiteral("Zeile %1 (hinter der Vorschau): %2\n%3")
-          .arg(Number(line), text ? Quoted(ClipboardText(*text)) : QStringLiteral("nicht mehr lesbar"), reason));
+  QString shown = QStringLiteral("Zeile %1 (hinter der Vorschau): %2")
+                     .arg(Number(line), text ? Quoted(ClipboardText(*text)) : QStringLiteral("nicht mehr lesbar"));
+  if (!reason.isEmpty()) shown += QLatin1Char('\n') + reason;
+  lineText_->setText(shown);
 }
 
 QString FileWindow::ResultHead(const Input& in) const {

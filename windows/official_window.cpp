@@ -15,6 +15,7 @@
 #include "official/official_error.h"
 #include "windows/load_error.h"
 #include "windows/pictures.h"
+#include "windows/point_map_panel.h"
 #include "official/quick_comparison.h"
 #include "windows/show_err.h"
 #include "windows/text.h"
@@ -27,7 +28,7 @@ using K = ControlKind;
 
 // Client area [twips].
 constexpr int FormWidth = 11760;
-constexpr int FormHeight = 8610;
+constexpr int FormHeight = 9000;
 
 // What a control of the fixed part is to the window.
 enum class Role {
@@ -68,10 +69,10 @@ constexpr FixedControl FixedControls[] = {
     {Role::Label, {K::Caption, "HeaderFirst", -1, "Rechts-/Ostwert, Breite", nullptr, {3480, 1740, 2940, 255}}},
     {Role::Label, {K::Caption, "HeaderSecond", -1, "Hoch-/Nordwert, Länge", nullptr, {6540, 1740, 2940, 255}}},
     {Role::Label, {K::Caption, "HeaderAccuracy", -1, "Genauigkeit", nullptr, {9660, 1740, 2000, 255}}},
-    {Role::Place, {K::Caption, "Place", -1, "", nullptr, {120, 6030, 11520, 255}}},
-    {Role::Operations, {K::Caption, "Operations", -1, "", nullptr, {120, 6360, 11520, 1200}}},
-    {Role::Quick, {K::Caption, "Quick", -1, "", nullptr, {120, 7590, 11520, 300}}},
-    {Role::Message, {K::Caption, "Message", -1, "", nullptr, {120, 7920, 11520, 600}}},
+    {Role::Place, {K::Caption, "Place", -1, "", nullptr, {120, 6420, 11520, 255}}},
+    {Role::Operations, {K::Caption, "Operations", -1, "", nullptr, {120, 6750, 11520, 1200}}},
+    {Role::Quick, {K::Caption, "Quick", -1, "", nullptr, {120, 7980, 11520, 300}}},
+    {Role::Message, {K::Caption, "Message", -1, "", nullptr, {120, 8310, 11520, 600}}},
 };
 
 // The columns of the overview's rows: the system, each value with its copy
@@ -106,7 +107,7 @@ constexpr Column HeightColumns[] = {
     {K::CaptionButton, "HeightCopy", "Kopieren", 5550, 870, 0, 285},
     {K::Caption, "HeightAccuracy", "", 6540, 5100, 30, 255},
 };
-constexpr int FirstHeightRowTop = 4860;
+constexpr int FirstHeightRowTop = 5250;
 
 ControlRow HeightControl(const Column& c, int row) {
   return {c.kind, c.array, row, c.text, nullptr,
@@ -130,6 +131,7 @@ std::optional<Official::OverviewRow> RowOf(const Official::SourceChoice& choice)
       if (choice.system.zone == 32) return Official::Utm32Row;
       if (choice.system.zone == 33) return Official::Utm33Row;
       return std::nullopt;
+    case Official::Family::Utmref: return Official::UtmrefRow;
     default: return std::nullopt;
   }
 }
@@ -143,7 +145,7 @@ QString JoinLines(const std::vector<std::string>& lines) {
 }  // namespace
 
 OfficialWindow::OfficialWindow(Settings::ShiftSettings& settings, Ui& ui, QWidget* parent)
-    : QMainWindow(parent, FixedFrameFlags(Qt::Window)), settings_(settings), ui_(ui) {
+    : QMainWindow(parent, Qt::Window), settings_(settings), ui_(ui) {
   Pictures::Load();
   setObjectName(QStringLiteral("OfficialWindow"));
   setWindowTitle(QStringLiteral("GK ↔ ETRS89/UTM"));
@@ -156,8 +158,8 @@ OfficialWindow::OfficialWindow(Settings::ShiftSettings& settings, Ui& ui, QWidge
   setCentralWidget(form);
   CreateControls();
   FillSourceList();
+  PlaceMap();
   adjustSize();
-  setFixedSize(size());
 
   Settings::LoadShiftParams(settings_);
   ReportShiftProblems(ui_, settings_);
@@ -211,6 +213,9 @@ void OfficialWindow::CreateControls() {
     }
     row.accuracy = static_cast<QLabel*>(AddControl(form, RowControl(RowColumns[5], r)));
   }
+  // UTMREF is one text.
+  rows_[Official::UtmrefRow].values[1]->hide();
+  rows_[Official::UtmrefRow].copy[1]->hide();
   for (std::size_t k = 0; k < heightRows_.size(); ++k) {
     const int r = static_cast<int>(k);
     HeightRow& row = heightRows_[k];
@@ -241,6 +246,10 @@ void OfficialWindow::ShowSourceNames() {
   const Official::SourceChoice& choice = Official::SourceChoices()[source_->currentIndex()];
   inputNames_[0]->setText(FromUtf8(choice.firstName));
   inputNames_[1]->setText(FromUtf8(choice.secondName));
+  // A source of one text (UTMREF) has one box.
+  const bool two = *choice.secondName != '\0';
+  inputNames_[1]->setVisible(two);
+  inputs_[1]->setVisible(two);
 }
 
 void OfficialWindow::SourceChanged() {
@@ -286,6 +295,7 @@ std::optional<Official::HeightInput> OfficialWindow::BoxHeight() const {
 void OfficialWindow::Convert() {
   try {
     const Official::SourceChoice& choice = Official::SourceChoices()[source_->currentIndex()];
+    if (choice.system.family == Official::Family::Utmref) return ConvertUtmref();
     const Official::Point point{BoxNumber(0), BoxNumber(1), 0.0};
     const std::optional<Official::HeightInput> height = BoxHeight();
     const Official::System source = Official::SourceSystem(choice, point.first);
@@ -293,11 +303,13 @@ void OfficialWindow::Convert() {
     const Official::QuickComparison quick =
         Official::CompareWithQuickWay(transformer_, source, point, settings_.ShiftParams);
     ShowOverview(overview, FromUtf8(Official::QuickSentence(quick)));
+    ShowOnMap(source, point);
     converted_ = overview;
   } catch (const BoxError& e) {
     ShowFailure(FromUtf8(e.what()));
   } catch (const Official::Error& e) {
     ShowFailure(FromUtf8(e.what()));
+    ShowInputOnMap();
   } catch (...) {
     converted_.reset();
     ClearResults();
@@ -362,6 +374,7 @@ void OfficialWindow::ClearResults() {
   place_->clear();
   operations_->clear();
   quick_->clear();
+  if (map_) map_->ClearPoint();
 }
 
 void OfficialWindow::Copy(int row, int value) {

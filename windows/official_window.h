@@ -28,6 +28,8 @@ class QPushButton;
 
 namespace Windows {
 
+class PointMapPanel;
+
 class OfficialWindow : public QMainWindow {
   Q_OBJECT
 
@@ -57,6 +59,8 @@ class OfficialWindow : public QMainWindow {
   // in that system when the overview holds it, otherwise nothing.
   void SourceChanged();
   void Convert();
+  // A point given as UTMREF text (official_window_map.cpp).
+  void ConvertUtmref();
   // The number in box i; a text that is none raises an error naming the box.
   double BoxNumber(int i) const;
   void ShowOverview(const Official::Overview& overview, const QString& quickSentence);
@@ -64,6 +68,17 @@ class OfficialWindow : public QMainWindow {
   void ShowFailure(const QString& message);
   void ClearResults();
   void Copy(int row, int value);
+  // The map beside the form (official_window_map.cpp), and the converted
+  // point on it.
+  void PlaceMap();
+  void ShowOnMap(const Official::System& source, const Official::Point& point);
+  // A point the official operations do not take, where its numbers put it
+  // by the projection alone (a point far abroad, swapped values).
+  void ShowInputOnMap();
+  // Takes over what hint `index` under the map suggests (the two values
+  // exchanged, or the system the numbers look like) and converts.
+  void TakeHint(int index);
+
   // The height entered, none for an empty box; a text that is no number
   // raises an error naming the box.
   std::optional<Official::HeightInput> BoxHeight() const;
@@ -89,6 +104,7 @@ class OfficialWindow : public QMainWindow {
   QLabel* operations_ = nullptr;
   QLabel* quick_ = nullptr;
   QLabel* message_ = nullptr;
+  PointMapPanel* map_ = nullptr;
   // The overview of the point converted last, as long as the boxes hold
   // that point; empty after a failure or an edit of a box.
   std::optional<Official::Overview> converted_;

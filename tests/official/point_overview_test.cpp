@@ -14,6 +14,7 @@
 #include "common/official_test_support.h"
 #include "numbers/decimal_text.h"
 #include "official/point_overview.h"
+#include "official/utmref.h"
 
 using namespace Official;
 using official_test::ErrorOf;
@@ -258,4 +259,30 @@ TEST(DecimalPointText, FixedDecimalsElseExponent) {
       EXPECT_EQ(Numbers::DecimalPointText(c.value, c.decimals), c.text);
     }
   }
+}
+
+// The UTMREF row from the ETRS89 row, and the point given as UTMREF: the
+// same rows to within the 1-m square.
+TEST_F(PointOverview, UtmrefRowAndSource) {
+  const Overview o = Of("gk", kGk4);
+  const OverviewEntry& utmref = o.entries[UtmrefRow];
+  const OverviewEntry& etrs89 = o.entries[Etrs89DegreesRow];
+  EXPECT_EQ(utmref.title, "UTMREF (MGRS)");
+  EXPECT_EQ(utmref.first, UtmrefText(Number(etrs89.first), Number(etrs89.second)));
+  EXPECT_TRUE(utmref.second.empty());
+  EXPECT_EQ(utmref.accuracy, etrs89.accuracy);
+  EXPECT_EQ(utmref.epsg, 0);
+  EXPECT_EQ(o.operations.size(), 2u);  // no line of its own
+
+  const Overview back = UtmrefOverview(*transformer_, utmref.first);
+  EXPECT_EQ(back.entries[UtmrefRow].first, utmref.first);
+  for (const OverviewRow row : {DhdnOwnZoneRow, Utm32Row, Utm33Row}) {
+    EXPECT_NEAR(Number(back.entries[row].first), Number(o.entries[row].first), 1.0) << o.entries[row].title;
+    EXPECT_NEAR(Number(back.entries[row].second), Number(o.entries[row].second), 1.0) << o.entries[row].title;
+  }
+  EXPECT_THROW(UtmrefOverview(*transformer_, "32U NV 123"), Error);
+  // The source the window offers: one box.
+  const SourceChoice& choice = Choice("utmref");
+  EXPECT_EQ(choice.system.family, Family::Utmref);
+  EXPECT_STREQ(choice.secondName, "");
 }

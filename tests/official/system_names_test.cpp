@@ -20,7 +20,7 @@ struct NameCase {
   const char* name;
   Family family;
   int zone;
-  int epsg;  // 0 for an auto zone
+  int epsg;  // 0 for an auto zone and for utmref, which has no code
 };
 
 constexpr NameCase kNames[] = {
@@ -41,6 +41,7 @@ constexpr NameCase kNames[] = {
     {"utm", Family::Etrs89Utm, 0, 0},
     {"utm32z", Family::Etrs89UtmZonePrefix, 32, 4647},
     {"utm33z", Family::Etrs89UtmZonePrefix, 33, 5650},
+    {"utmref", Family::Utmref, 0, 0},
 };
 
 }  // namespace
