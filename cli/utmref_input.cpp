@@ -29,8 +29,14 @@ class UtmrefConversion {
       const Official::UtmrefPosition p = Official::ReadUtmref(f.text);
       const Official::System etrs89{Official::Family::Etrs89Geographic, 0, 0};
       const bool toUtmref = choice_.to.family == Official::Family::Utmref;
+      // The height stands in the line as written: an ellipsoidal height, which
+      // only a target with heights of the same kind keeps.
+      if (f.height && choice_.to.heights != Official::Heights::Own) {
+        reason = "die Höhe hinter einem UTMREF wird nicht umgerechnet; ein Ziel ohne +nhn oder +egm96 angeben";
+        return false;
+      }
       Official::Result r = transformer_.Transform(etrs89, toUtmref ? etrs89 : choice_.to,
-                                                  {p.latitude, p.longitude, f.height.value_or(0.0)});
+                                                  {p.latitude, p.longitude, f.height.value_or(0.0), false});
       std::string values;
       if (toUtmref) {
         values = Official::UtmrefText(r.point.first, r.point.second);
@@ -43,7 +49,7 @@ class UtmrefConversion {
                  std::string(PointFile::WriteTransformed(choice_, 1, r.point.second, mark, buffers[1]));
       }
       converted = std::string(line.substr(0, f.begin)) + values + std::string(line.substr(f.end));
-      const std::string note = PointFile::OperationNote(choice_, r);
+      const std::string note = PointFile::OperationNote(choice_, transformer_, r);
       if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) notes_.push_back(note);
       return true;
     } catch (const Official::Error& e) {
