@@ -34,7 +34,7 @@ class TransformConverter : public LineConverter {
     Official::Result r;
     const bool toUtmref = choice_.to.family == Official::Family::Utmref;
     try {
-      r = transformer_.Transform(choice_.from, toUtmref ? kEtrs89 : choice_.to, in);
+      r = transformer_.Transform(choice_.from, toUtmref ? UtmrefOnEtrs89() : choice_.to, in);
       // The zone the point's longitude gives, then the easting with it in front.
       if (zonePrefixed_) {
         r = transformer_.Transform(choice_.from, {Official::Family::Etrs89UtmZonePrefix, r.target.zone, 0}, in);
@@ -103,9 +103,15 @@ class TransformConverter : public LineConverter {
     }
     r.target = choice_.to;
     Note(r);
-    std::array<std::string_view, 3> texts{text, "", ""};
+    // A converted height takes the place of the one written, as for the
+    // other targets.
+    char heightBuffer[MaxResultText];
+    const bool heightConverted = r.height && !r.height->PassesThrough();
+    const std::string_view height =
+        heightConverted ? WriteHeight(r.point.height, DecimalMarkFor(d), heightBuffer) : std::string_view{};
     if (!point.sideBySide) {
-      AppendPointLine(out, line, point, d, texts, 2, false);
+      std::array<std::string_view, 3> texts{text, "", height};
+      AppendPointLine(out, line, point, d, texts, heightConverted ? 3 : 2, false);
       return true;
     }
     PointFields merged = point;
@@ -113,8 +119,17 @@ class TransformConverter : public LineConverter {
     merged.where[1] = point.where[2];
     merged.values[1] = point.values[2];
     merged.count = point.count - 1;
-    AppendPointLine(out, line, merged, d, texts, 1, false);
+    std::array<std::string_view, 3> texts{text, height, ""};
+    AppendPointLine(out, line, merged, d, texts, heightConverted ? 2 : 1, false);
     return true;
+  }
+
+  // UTMREF is written from ETRS89 with the heights the target names.
+  Official::System UtmrefOnEtrs89() const {
+    Official::System etrs89 = kEtrs89;
+    etrs89.heights = choice_.to.heights;
+    etrs89.verticalEpsg = choice_.to.verticalEpsg;
+    return etrs89;
   }
 
   // The plausibility hints of a point that could not be converted, behind its reason.
@@ -182,7 +197,11 @@ bool ZonePrefixedUtm(const TransformChoice& choice) {
 void PrepareTargets(const TransformChoice& choice, Official::Transformer& transformer) {
   // UTMREF is read and written on ETRS89: the transformer converts from and to that.
   const auto throughEtrs89 = [](const Official::System& system) {
-    return system.family == Official::Family::Utmref ? kEtrs89 : system;
+    if (system.family != Official::Family::Utmref) return system;
+    Official::System etrs89 = kEtrs89;
+    etrs89.heights = system.heights;
+    etrs89.verticalEpsg = system.verticalEpsg;
+    return etrs89;
   };
   transformer.Prepare(throughEtrs89(choice.from), throughEtrs89(choice.to));
   if (!ZonePrefixedUtm(choice)) return;

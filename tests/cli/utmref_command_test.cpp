@@ -79,7 +79,33 @@ TEST(GkconvUtmref, ALineWithoutUtmrefIsAnErrorLine) {
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(Contains(r.out, "\n# Fehler in Zeile 2: kein UTMREF gefunden")) << r.out;
   EXPECT_TRUE(Contains(r.err, ", Zeile 2: kein UTMREF gefunden")) << r.err;
-  EXPECT_TRUE(Contains(r.err, "utmref → gk3: BeTA2007")) << r.err;
+  // the point lies in Hessen: the state's grid
+  EXPECT_TRUE(Contains(r.err, "utmref → gk3: HeTA2010")) << r.err;
+  EXPECT_TRUE(Contains(r.err, "Land: Hessen")) << r.err;
+}
+
+TEST(GkconvUtmref, AHeightBehindItIsNeverPassedOffAsANormalHeight) {
+  TempDir dir;
+  // A UTMREF's height is ellipsoidal: written on as it stands for utm32,
+  // refused for a target that would need it converted.
+  CommandResult r = TransformFile({"--from", "utmref", "--to", "utm32+nhn"}, "P1 32U MA 77269 51009 180.5\n", dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(Contains(r.out, "# Fehler in Zeile 1: die Höhe hinter einem UTMREF wird nicht umgerechnet")) << r.out;
+  r = TransformFile({"--from", "utmref", "--to", "utm32+nhn"}, "P1 32U MA 77269 51009\n", dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  r = TransformFile({"--from", "utmref", "--to", "utm32"}, "P1 32U MA 77269 51009 180.5\n", dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Contains(r.out, "180.5")) << r.out;
+  // Towards UTMREF a normal height is converted to the ellipsoidal one,
+  // as for etrs89 (ζ is about 48 m here).
+  const std::string gk = "P1 3436000 5550000 100.000\n";
+  const CommandResult etrs = TransformFile({"--from", "gk3+nhn", "--to", "etrs89"}, gk, dir);
+  const CommandResult utmref = TransformFile({"--from", "gk3+nhn", "--to", "utmref"}, gk, dir);
+  ASSERT_EQ(etrs.status, 0) << etrs.err;
+  ASSERT_EQ(utmref.status, 0) << utmref.err;
+  const std::string height = etrs.out.substr(etrs.out.rfind('\t') + 1);
+  EXPECT_NE(height, "100.000\n");
+  EXPECT_EQ(utmref.out.substr(utmref.out.size() - height.size()), height) << utmref.out;
 }
 
 TEST(GkconvUtmref, AsTheTargetOneFieldInPlaceOfTwo) {
