@@ -167,6 +167,26 @@ constexpr std::string_view RouteIntro =
     "PCX5-Routendatei (Vorgabe: \"routen.rte\" im aktuellen Ordner) und daneben\n"
     "dieselben Routen als GPX 1.1 (gleicher Name mit der Endung \".gpx\").\n";
 
+constexpr std::string_view RouteFormat =
+    "Eine Routendatei ist ein Text, eine Route je Datei:\n"
+    "  Zeile 1      der Routenname: was hinter dem ersten \"=\" steht (Name=Isartal),\n"
+    "               ohne \"=\" die ganze Zeile; in der PCX5-Datei höchstens 20 Zeichen\n"
+    "  Zeile 2 - 5  werden nicht gelesen (etwa Überschriften)\n"
+    "  ab Zeile 6   ein Wegpunkt je Zeile, die Felder durch TAB getrennt, mindestens\n"
+    "               acht (leere zählen mit):\n"
+    "               Feld 3 die Beschreibung (PCX5: höchstens 40 Zeichen),\n"
+    "               Feld 8 die Koordinaten XddmmssYddmmss: ein Buchstabe, die Länge\n"
+    "               als ddmmss (Grad, Minuten, ganze Sekunden, je zwei Ziffern),\n"
+    "               ein Buchstabe, die Breite als ddmmss; nur Nord und Ost.\n"
+    "               Die anderen Felder werden nicht gelesen. Zeilen mit weniger\n"
+    "               als acht Feldern oder leerem Feld 8 werden übergangen.\n"
+    "  Beispiel (-> steht für ein TAB):\n"
+    "    Name=Isartal\n"
+    "    (Zeile 2 bis 5)\n"
+    "    1->->Marienplatz->->->->->X113429Y480814     11°34'29\" O, 48°08'14\" N\n"
+    "    2->->Flaucher->->->->->X113340Y480620\n"
+    "\n";
+
 constexpr std::string_view RouteNotes =
     "Routendateien in UTF-8 (wie unter Linux geschrieben) werden für die PCX5-Datei\n"
     "in Windows-1252 umgesetzt; Zeichen, die es dort nicht gibt, werden zu \"?\".\n"
@@ -250,6 +270,7 @@ std::string RouteUsage() {
   std::string text = UsageLines(Command::Route, "Aufruf: ") + "\n";
   text += RouteIntro;
   text += "\n" + HelpEntries(Of(Command::Route), {"--ident", "-o", "-h"}, 2, 23) + "\n";
+  text += RouteFormat;
   text += RouteNotes;
   return text;
 }

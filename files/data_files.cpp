@@ -26,4 +26,23 @@ std::string FindDataFile(std::string_view fileName, const std::string& programFo
   return {};
 }
 
+std::vector<std::string> DocumentPlaces(std::string_view sourcePath, const std::string& programFolder) {
+  const std::filesystem::path fileName = std::filesystem::path(sourcePath).filename();
+  std::vector<std::string> places;
+  if (!programFolder.empty())
+    places.push_back(
+        (std::filesystem::path(programFolder) / InstalledDocumentFolder / fileName).lexically_normal().string());
+  places.push_back((std::filesystem::path(GKW_SOURCE_DIR) / std::filesystem::path(sourcePath)).lexically_normal().string());
+  places.push_back((std::filesystem::path(GKW_INSTALL_DOC_DIR) / fileName).lexically_normal().string());
+  return places;
+}
+
+std::string FindDocumentFile(std::string_view sourcePath, const std::string& programFolder) {
+  for (const std::string& place : DocumentPlaces(sourcePath, programFolder)) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(place, ec)) return place;
+  }
+  return {};
+}
+
 }  // namespace Files

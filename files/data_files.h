@@ -1,7 +1,9 @@
 // Where the programs find the data files they read (the state boundaries,
 // later grids): a folder named by the user, beside an installed program, the
 // installed data folder, or the project's data/ folder for a program run from
-// the build tree.
+// the build tree.  Likewise the documents the windows show (the guide, the
+// notice with the credits): in the installed documentation folder or in the
+// project.
 #pragma once
 
 #include <string>
@@ -29,5 +31,25 @@ std::vector<std::string> DataFolders(const std::string& programFolder);
 // its path, lexically normalised ("/usr/bin/../share" becomes "/usr/share");
 // empty when no folder holds it.
 std::string FindDataFile(std::string_view fileName, const std::string& programFolder);
+
+// The documentation folder relative to the folder of an installed program:
+// <prefix>/bin/../share/doc/gk-wandler.
+inline constexpr const char* InstalledDocumentFolder = "../share/doc/gk-wandler";
+
+// The places searched for a document that the project holds at
+// `sourcePath` (relative to the project's root, "docs/anleitung.md") and
+// the package installs by its file name into the documentation folder, in
+// order:
+// 1. <programFolder>/../share/doc/gk-wandler/<file name>, for an installed
+//    or relocated program (left out when programFolder is empty);
+// 2. the project's own file compiled in, for a program run from the build
+//    tree;
+// 3. the installed documentation folder compiled in
+//    (CMAKE_INSTALL_FULL_DATADIR/doc/gk-wandler).
+std::vector<std::string> DocumentPlaces(std::string_view sourcePath, const std::string& programFolder);
+
+// The first of those places that is a regular file: its path, lexically
+// normalised; empty when there is none.
+std::string FindDocumentFile(std::string_view sourcePath, const std::string& programFolder);
 
 }  // namespace Files

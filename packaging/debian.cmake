@@ -5,10 +5,11 @@
 # The package's dependencies are the ones dpkg-shlibdeps computes from the
 # programs' libraries.
 
-# The documentation folder: the README, the notice with the licences and
-# credits, and Debian's copyright file.
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/NOTICE ${PROJECT_SOURCE_DIR}/LICENSE
-              ${PROJECT_SOURCE_DIR}/packaging/copyright
+# The documentation folder: the README, the German guide (which the window
+# Anleitung shows), the notice with the licences and credits, and Debian's
+# copyright file.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/anleitung.md ${PROJECT_SOURCE_DIR}/NOTICE
+              ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/gk-wandler)
 
 set(CPACK_GENERATOR DEB)

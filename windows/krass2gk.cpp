@@ -1,9 +1,12 @@
 #include "windows/krass2gk.h"
 
+#include <QKeySequence>
 #include <QMenuBar>
 
+#include "windows/about_window.h"
 #include "windows/f2garmin.h"
 #include "windows/file_window.h"
+#include "windows/guide_window.h"
 #include "windows/official_window.h"
 #include "windows/show_err.h"
 
@@ -44,6 +47,18 @@ void Krass2GK::CreateMenu() {
   windows->addSeparator();
   QAction* quit = windows->addAction(QStringLiteral("&Beenden"), this, &QWidget::close);
   quit->setObjectName(QStringLiteral("actionBeenden"));
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+  help->setObjectName(QStringLiteral("menuHilfe"));
+  open = help->addAction(QStringLiteral("&Anleitung"), this, [this] {
+    OpenWindow(guide_, [this] { return new GuideWindow(settings_.programFolder); });
+  });
+  open->setObjectName(QStringLiteral("actionAnleitung"));
+  open->setShortcut(QKeySequence::HelpContents);
+  open = help->addAction(QStringLiteral("Ü&ber GK-Wandler"), this, [this] {
+    OpenWindow(about_, [this] { return new AboutWindow(settings_.programFolder); });
+  });
+  open->setObjectName(QStringLiteral("actionUeber"));
 }
 
 template <class Make>

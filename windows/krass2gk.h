@@ -1,7 +1,8 @@
 // Krass2GK: the start window.  Converts a Krassovsky Gauss-Krüger point into
 // a Bessel Gauss-Krüger point, in strip 3 or in the input's own strip, and
 // shows the differences when the strip stays the same.  Its menu opens the
-// program's other windows; closing it ends the program.
+// program's other windows, its help menu the guide and the window about the
+// program; closing it ends the program.
 #pragma once
 
 #include <QPointer>
@@ -33,6 +34,8 @@ class Krass2GK : public ConversionWindow {
   QPointer<QWidget> official_;
   QPointer<QWidget> f2garmin_;
   QPointer<QWidget> files_;
+  QPointer<QWidget> guide_;
+  QPointer<QWidget> about_;
 };
 
 }  // namespace Windows

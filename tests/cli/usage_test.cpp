@@ -283,3 +283,19 @@ TEST(Options, OneParserForEveryCommand) {
   EXPECT_EQ(line.params->rotz, 7);
   EXPECT_EQ(line.stream.operands, std::vector<std::string>{"p.txt"});
 }
+
+TEST(Usage, RouteHelpAndManualPageDescribeTheRouteTextFormat) {
+  // The facts a user needs to write a route text file, in the help of
+  // gkconv route and in the manual page's section on route text files.
+  std::string page;
+  for (const std::string& line : Section(ManualPage(), "ROUTENDATEIEN")) page += Unescaped(line) + "\n";
+  const std::string help = RouteUsage();
+  for (const char* fact : {"Zeile 1", "ersten", "=", "Zeile 6", "TAB", "mindestens", "acht", "Feld 3",
+                           "Beschreibung", "Feld 8", "XddmmssYddmmss", "Länge", "Breite", "nur Nord und Ost",
+                           "übergangen", "X113429Y480814", "Marienplatz", "20 Zeichen", "40 Zeichen"}) {
+    EXPECT_NE(help.find(fact), std::string::npos) << "help: " << fact;
+    EXPECT_NE(page.find(fact), std::string::npos) << "manual page: " << fact;
+  }
+  EXPECT_NE(page.find("Zeile 2 bis 5"), std::string::npos);
+  EXPECT_NE(help.find("Zeile 2 - 5"), std::string::npos);
+}

@@ -178,6 +178,10 @@ TEST_F(Package, HoldsWorkingProgramsAndTheirFilesBelowUsr) {
   // The licence and the credits travel with the package.
   EXPECT_NE(ReadFile(root.File("usr/share/doc/gk-wandler/copyright")).find("License: Expat"), std::string::npos);
   EXPECT_NE(ReadFile(root.File("usr/share/doc/gk-wandler/NOTICE")).find("MIT"), std::string::npos);
+  // The German guide, where the window Anleitung of the installed program
+  // finds it (bin/../share/doc/gk-wandler).
+  EXPECT_NE(ReadFile(root.File("usr/share/doc/gk-wandler/anleitung.md")).find("# GK-Wandler – Anleitung\n"),
+            std::string::npos);
 
   // The dependencies are those dpkg-shlibdeps found in the programs.
   const ProgramResult fields = RunWith({Tool(DPKG_DEB_PATH, "dpkg"), "--field", deb, "Package", "Depends"});
