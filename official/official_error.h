@@ -20,12 +20,19 @@ enum class ErrorKind {
 
 class Error : public std::runtime_error {
  public:
-  Error(ErrorKind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+  Error(ErrorKind kind, const std::string& message) : std::runtime_error(message), kind_(kind), statement_(message) {}
+  // A message in two parts: what is wrong, then what to type instead
+  // (": bitte gk5 oder gk angeben."), which a better guess may replace.
+  Error(ErrorKind kind, const std::string& statement, const std::string& advice)
+      : std::runtime_error(statement + advice), kind_(kind), statement_(statement) {}
 
   ErrorKind Kind() const { return kind_; }
+  // The message without its advice.
+  const std::string& Statement() const { return statement_; }
 
  private:
   ErrorKind kind_;
+  std::string statement_;
 };
 
 }  // namespace Official

@@ -26,9 +26,10 @@ std::string ZoneInFront(int zone) { return std::to_string(zone) + "xxxxxx"; }
   std::string hint = HasAutoZone(system.family)
                          ? wording.name(own) + " oder " + wording.name({system.family, 0, 0})
                          : wording.name(own);
-  throw Error(ErrorKind::InvalidPoint, "Der Rechtswert " + Metres(easting) + " gehört zu Zone " +
-                                           std::to_string(digits) + ", nicht zu " + wording.name(system) +
-                                           ": bitte " + hint + " " + wording.request + ".");
+  throw Error(ErrorKind::InvalidPoint,
+              "Der Rechtswert " + Metres(easting) + " gehört zu Zone " + std::to_string(digits) + ", nicht zu " +
+                  wording.name(system),
+              ": bitte " + hint + " " + wording.request + ".");
 }
 
 int GaussKrueger(const System& system, double easting, const SystemWording& wording) {

@@ -41,7 +41,7 @@ class TransformConverter : public LineConverter {
       }
     } catch (const Official::Error& e) {
       reason = e.what();
-      AddHints(in, reason);
+      AddHints(in, e, reason);
       return false;
     }
     if (toUtmref) return AppendUtmref(out, line, point, d, r, reason);
@@ -132,12 +132,14 @@ class TransformConverter : public LineConverter {
     return etrs89;
   }
 
-  // The plausibility hints of a point that could not be converted, behind its reason.
-  void AddHints(const Official::Point& in, std::string& reason) {
+  // The plausibility hints of a point that could not be converted, behind
+  // its reason; they take the place of the error's own advice (the zone its
+  // Rechtswert names is no better a guess than swapped values).
+  void AddHints(const Official::Point& in, const Official::Error& error, std::string& reason) {
     if (!hints_) return;
     if (const std::optional<Plausibility::Input> input = Plausibility::InputOf(choice_.from, in.first, in.second)) {
       const std::string hints = hints_->Hints(*input);
-      if (!hints.empty()) reason += HintSeparator + hints;
+      if (!hints.empty()) reason = error.Statement() + HintSeparator + hints;
     }
     std::string note;
     if (hints_->TakeNote(note)) pending_.push_back(std::move(note));

@@ -310,6 +310,8 @@ void OfficialWindow::Convert() {
   } catch (const Official::Error& e) {
     ShowFailure(FromUtf8(e.what()));
     ShowInputOnMap();
+    // With a hint under the map the error's own advice goes: the hint is the better guess.
+    if (map_ && !map_->Hints().empty()) message_->setText(FromUtf8(e.Statement()) + QStringLiteral("."));
   } catch (...) {
     converted_.reset();
     ClearResults();

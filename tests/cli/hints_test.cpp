@@ -114,7 +114,9 @@ TEST(GkconvHints, TransformErrorLinesCarryTheHint) {
   const Case cases[] = {
       {{"--from", "gk", "--to", "etrs89"}, "5552000 3477000\n", "# Fehler in Zeile 1: Der Punkt (Breite 31,4170°",
        "Rechts- und Hochwert vertauscht? Dann läge der Punkt in Hessen."},
-      {{"--from", "gk3", "--to", "utm32"}, "5552000 3477000\n", "# Fehler in Zeile 1: Der Rechtswert 5552000,000",
+      {{"--from", "gk3", "--to", "utm32"}, "5552000 3477000\n",
+       // the hint in place of the zone error's own advice ("bitte gk5 …")
+       "# Fehler in Zeile 1: Der Rechtswert 5552000,000 gehört zu Zone 5, nicht zu gk3 – Rechts",
        "Rechts- und Hochwert vertauscht? Dann läge der Punkt in Hessen."},
       {{"--from", "utm32", "--to", "gk3"}, "3477000 5552000\n", "# Fehler in Zeile 1: Der Ostwert 3477000,000",
        "Der Ostwert sieht aus wie ein Gauß-Krüger-Rechtswert der Zone 3 (gk3). Dann läge der Punkt in Hessen."},
