@@ -53,12 +53,7 @@ class ClassicConverter : public LineConverter {
     }
   }
 
-  bool TakeHint(std::string& hint) override {
-    if (hint_.empty()) return false;
-    hint = std::move(hint_);
-    hint_.clear();
-    return true;
-  }
+  bool TakeHint(std::string& hint) override { return MoveHint(hint_, hint); }
 
   void TakeNotes(std::vector<std::string>& notes) override {
     for (std::string& note : notes_) notes.push_back(std::move(note));

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pointfile/header_names.h"
@@ -52,6 +53,15 @@ class LineConverter {
   // first use.
   virtual void TakeNotes(std::vector<std::string>& notes) { (void)notes; }
 };
+
+// For a converter's TakeHint: moves the hint it holds for its last point
+// into `hint` and forgets it; false when it holds none.
+inline bool MoveHint(std::string& held, std::string& hint) {
+  if (held.empty()) return false;
+  hint = std::move(held);
+  held.clear();
+  return true;
+}
 
 class LineConversion {
  public:

@@ -65,12 +65,7 @@ class TransformConverter : public LineConverter {
     return true;
   }
 
-  bool TakeHint(std::string& hint) override {
-    if (hint_.empty()) return false;
-    hint = std::move(hint_);
-    hint_.clear();
-    return true;
-  }
+  bool TakeHint(std::string& hint) override { return MoveHint(hint_, hint); }
 
   // The notes of the lines since the last call (a chunk): the stream keeps
   // the first of each, so every chunk names all it used.
