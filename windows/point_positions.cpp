@@ -117,6 +117,8 @@ PositionRule PositionRule::OfSystem(const Official::System& system, const Offici
     case Official::Family::Epsg:
       if (axes.angular && axes.degrees) rule.kind_ = axes.latitudeFirst ? Kind::LatitudeFirst : Kind::LongitudeFirst;
       break;
+    case Official::Family::Utmref:
+      break;  // one text, no pair of values to place
   }
   return rule;
 }
