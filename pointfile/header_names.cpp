@@ -49,6 +49,8 @@ ColumnNames TransformColumnNames(const Official::System& target, const Official:
       return {"Ostwert UTM" + zone, "Nordwert UTM" + zone, ""};
     case Family::Etrs89UtmZonePrefix:
       return {"Ostwert UTM" + zone + " (mit Zone)", "Nordwert UTM" + zone, ""};
+    case Family::Utmref:
+      return {"UTMREF", std::string(JoinedColumn), ""};
     case Family::Epsg:
       break;
   }
@@ -63,10 +65,22 @@ std::optional<std::string> RenamedHeader(std::string_view header, const HeaderCo
   FieldCursor cursor(header, columns.separator);
   for (Field f; cursor.Next(f);) fields.push_back(f);
   if (columns.lineFields != 0 && fields.size() != static_cast<std::size_t>(columns.lineFields)) return std::nullopt;
+  // Two columns side by side that the lines join into one field: the first
+  // name stands for both, the separator between them goes.
+  const bool joined = names[1] == JoinedColumn && columns.count >= 2 && columns.fields[1] == columns.fields[0] + 1;
   std::vector<Replacement> replacements;
   for (int i = 0; i < columns.count; ++i) {
     const std::string& name = names[static_cast<std::size_t>(i)];
     if (name.empty()) continue;
+    if (name == JoinedColumn) {
+      if (!joined) continue;  // the lines leave that column empty; its name stays
+      const auto column = static_cast<std::size_t>(columns.fields[i]);
+      if (column >= fields.size() || replacements.empty()) return std::nullopt;
+      const Field& f = fields[column];
+      if (f.quoting == Quoting::Broken) return std::nullopt;
+      replacements.back().end = f.quoting == Quoting::None ? f.textEnd : f.textEnd + 1;
+      continue;
+    }
     const auto column = static_cast<std::size_t>(columns.fields[i]);
     if (column >= fields.size()) return std::nullopt;
     const Field& f = fields[column];

@@ -46,6 +46,11 @@ namespace PointFile {
 // an empty name: that value passes through and keeps its column's name.
 using ColumnNames = std::array<std::string, 3>;
 
+// The second name of a target whose point is one text (UTMREF): where the
+// two columns stand side by side, the lines write the text over both
+// fields, and the header joins their names into the first name.
+inline constexpr std::string_view JoinedColumn = "\x1e";
+
 // The names of a classic conversion's results.
 ColumnNames ClassicColumnNames(const Geodesy::ConversionKind& kind);
 

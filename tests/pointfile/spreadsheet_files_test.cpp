@@ -306,6 +306,16 @@ TEST(SpreadsheetFiles, NamesOfEveryTarget) {
   EXPECT_EQ(RenamedHeader("Nr  RW HW  H", blank, {"Ostwert UTM32", "Nordwert UTM32", ""}),
             "Nr  \"Ostwert UTM32\" \"Nordwert UTM32\"  H");
   EXPECT_EQ(RenamedHeader("Nr RW HW", blank, {"Ostwert UTM32", "Nordwert UTM32", ""}), std::nullopt);
+  // UTMREF, one text where two numbers stood: one name over both columns
+  const ColumnNames utmref = TransformColumnNames({Family::Utmref, 0, 0}, grid);
+  const HeaderColumns semicolon{Separator::Semicolon, 2, {1, 2, 0}, 4};
+  EXPECT_EQ(RenamedHeader("Punkt;Rechtswert;Hochwert;Bemerkung", semicolon, utmref),
+            std::optional<std::string>("Punkt;UTMREF;Bemerkung"));
+  EXPECT_EQ(RenamedHeader("Punkt;\"RW\";\"HW\";Bemerkung", semicolon, utmref),
+            std::optional<std::string>("Punkt;\"UTMREF\";Bemerkung"));
+  const HeaderColumns apart{Separator::Semicolon, 2, {0, 2, 0}, 4};
+  EXPECT_EQ(RenamedHeader("Rechtswert;Punkt;Hochwert;Bemerkung", apart, utmref),
+            std::optional<std::string>("UTMREF;Punkt;Hochwert;Bemerkung"));
 }
 
 // A value that does not fit the windows' places is written whole, with its
