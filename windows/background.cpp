@@ -1,27 +1,27 @@
 #include "windows/background.h"
 
-#include <QImage>
 #include <QPainter>
+#include <QSvgRenderer>
 
 namespace Windows {
 
-BackgroundPicture::BackgroundPicture(const QString& resource) : resource_(resource) {}
-
-QImage BackgroundPicture::Image(QSize size, qreal ratio) {
-  if (!renderer_.isValid()) renderer_.load(resource_);
-  QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  renderer_.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-  return image;
+QPixmap SvgPicture(const QString& resource, QSize size, qreal ratio) {
+  QPixmap picture(size * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QSvgRenderer renderer(resource);
+  QPainter painter(&picture);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  return picture;
 }
+
+BackgroundPicture::BackgroundPicture(const QString& resource) : resource_(resource) {}
 
 void BackgroundPicture::Paint(QWidget& widget) {
   const qreal ratio = widget.devicePixelRatioF();
   if (drawn_.isNull() || drawn_.deviceIndependentSize() != QSizeF(widget.size()) ||
       drawn_.devicePixelRatio() != ratio) {
-    drawn_ = QPixmap::fromImage(Image(widget.size(), ratio));
+    drawn_ = SvgPicture(resource_, widget.size(), ratio);
   }
   QPainter(&widget).drawPixmap(0, 0, drawn_);
 }

@@ -3,13 +3,17 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSize>
 #include <QString>
-#include <QSvgRenderer>
 #include <QWidget>
 
 class QPaintEvent;
 
 namespace Windows {
+
+// The SVG picture of a resource drawn at `size` (device-independent pixels)
+// for a screen of pixel ratio `ratio`, on a transparent ground.
+QPixmap SvgPicture(const QString& resource, QSize size, qreal ratio);
 
 class BackgroundPicture {
  public:
@@ -18,15 +22,12 @@ class BackgroundPicture {
   explicit BackgroundPicture(const QString& resource);
 
   // Draws the picture over the whole of `widget`; call it from the
-  // widget's paint event.
+  // widget's paint event.  It is drawn anew only when the widget's size
+  // or pixel ratio changed.
   void Paint(QWidget& widget);
-
-  // The picture as it is drawn at `size` (device-independent pixels).
-  QImage Image(QSize size, qreal ratio = 1);
 
  private:
   QString resource_;
-  QSvgRenderer renderer_;
   QPixmap drawn_;  // the picture at the widget's last size
 };
 

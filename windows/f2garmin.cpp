@@ -7,12 +7,9 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QSvgRenderer>
 
 #include "windows/controls.h"
 #include "geodesy/error.h"
@@ -30,17 +27,7 @@ namespace Windows {
 namespace {
 
 const QString ButtonPicture = QStringLiteral(":/f2garmin/wandel.svg");
-const QString BackgroundPicture = QStringLiteral(":/f2garmin/background.svg");
-
-QPixmap RenderSvg(const QString& resource, QSize size, qreal ratio) {
-  QPixmap pixmap(size * ratio);
-  pixmap.setDevicePixelRatio(ratio);
-  pixmap.fill(Qt::transparent);
-  QSvgRenderer renderer(resource);
-  QPainter painter(&pixmap);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-  return pixmap;
-}
+const QString Background = QStringLiteral(":/f2garmin/background.svg");
 
 // A command button that shows its picture above its caption.
 class PictureButton : public QPushButton {
@@ -101,7 +88,7 @@ void ShowSummary(QLabel* label, const RouteExport::ExportSummary& summary) {
 }  // namespace
 
 F2Garmin::F2Garmin(std::string programFolder, Ui& ui, QWidget* parent)
-    : QWidget(parent), programFolder_(std::move(programFolder)), ui_(ui) {
+    : QWidget(parent), programFolder_(std::move(programFolder)), ui_(ui), background_(Background) {
   LoadF2GarminPictures();
   setObjectName(QStringLiteral("F2Garmin"));
   setWindowTitle(QStringLiteral("ToGarmin"));
@@ -116,7 +103,7 @@ F2Garmin::F2Garmin(std::string programFolder, Ui& ui, QWidget* parent)
   exportButton_->setToolTip(QStringLiteral("Routendateien (*.txt) nacheinander wählen und als routen.rte "
                                            "(PCX5) und routen.gpx speichern; Abbrechen beendet die Auswahl"));
   const int side = std::max(16, exportButton_->height() - fontMetrics().height() - 8);
-  exportButton_->setIcon(QIcon(RenderSvg(ButtonPicture, QSize(side, side), devicePixelRatioF())));
+  exportButton_->setIcon(QIcon(SvgPicture(ButtonPicture, QSize(side, side), devicePixelRatioF())));
   exportButton_->setIconSize(QSize(side, side));
   connect(exportButton_, &QPushButton::clicked, this, &F2Garmin::ExportRouteFiles);
 
@@ -129,10 +116,7 @@ F2Garmin::F2Garmin(std::string programFolder, Ui& ui, QWidget* parent)
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void F2Garmin::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  QSvgRenderer(BackgroundPicture).render(&painter, QRectF(rect()));
-}
+void F2Garmin::paintEvent(QPaintEvent*) { background_.Paint(*this); }
 
 void F2Garmin::ExportRouteFiles() {
   // "routen.rte" goes beside the program when its folder takes files,

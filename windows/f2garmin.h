@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <string>
 
+#include "windows/background.h"
 #include "windows/ui.h"
 
 class QLabel;
@@ -35,6 +36,7 @@ class F2Garmin : public QWidget {
   Ui& ui_;
   QPushButton* exportButton_ = nullptr;  // Wandel
   QLabel* summary_ = nullptr;            // Meldung: what the last export wrote
+  BackgroundPicture background_;
 };
 
 }  // namespace Windows

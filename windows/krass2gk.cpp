@@ -64,8 +64,8 @@ void Krass2GK::CreateMenu() {
 template <class Make>
 void Krass2GK::OpenWindow(QPointer<QWidget>& slot, Make make) {
   if (!slot) {
-    // A window that fails to load is reported as a click of this window
-    // reports its errors; the program goes on.
+    // A window that fails to load is reported the way this window's clicks
+    // report their errors, and the program goes on.
     RunTrapped(ui_, QStringLiteral("QZV"), [&] { slot = make(); });
     if (!slot) return;
     slot->setAttribute(Qt::WA_DeleteOnClose);
